@@ -1,0 +1,34 @@
+#pragma once
+// What a routine can wait for: `co_await engine::WaitSeconds{0.5f};`
+// Every wait is checked in the routines phase of the frame (after Update), except WaitEndOfFrame, which
+// resumes after rendering. Waits that began in a frame never end in that same pass.
+//
+//   NextFrame{}            the routines phase of the next frame (as does WaitSeconds{0})
+//   WaitSeconds{s}         s seconds of game time (scaled; never ends while the time scale is 0)
+//   WaitRealSeconds{s}     s seconds of real time, whatever the time scale
+//   WaitEndOfFrame{}       the end of this frame, after the render hooks (read-back is valid)
+//   WaitUntil{predicate}   until predicate() holds, checked once a frame; no wait if it holds already
+//   co_await handle        until that routine ends (no wait if it is not running)
+//   co_await Other()       Other() runs as a child on the same owner at once; the caller resumes when it ends
+
+#include <functional>
+
+namespace engine {
+
+struct NextFrame {};
+
+struct WaitSeconds {
+    float seconds = 0;
+};
+
+struct WaitRealSeconds {
+    float seconds = 0;
+};
+
+struct WaitEndOfFrame {};
+
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+
+} // namespace engine
