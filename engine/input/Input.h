@@ -14,6 +14,7 @@
 // touch 1, so two fingers can be tried with a mouse.
 
 #include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 
 #include <array>
 #include <string>
@@ -34,11 +35,6 @@ struct Touch {
 };
 
 enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, A, K, X, Count };
-
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 class Input {
 public:
