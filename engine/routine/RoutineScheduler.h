@@ -11,7 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/RoutineRunner.h"
 
-#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +33,8 @@ public:
     // active in hierarchy or the routine is empty; an empty handle also when it finished without waiting.
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(detail::RoutineState& state);
+    // Stops the owner's routines; its delayed calls stay.
+    void StopRoutines(const Component& owner);
 
     void Invoke(Component& owner, std::string name, float seconds, std::function<void()> fn);
     // Cancels the owner's delayed calls of that name (all of the owner's when name is null).
@@ -52,18 +54,31 @@ public:
     void Suspend(detail::RoutineState& state, std::coroutine_handle<> frame, detail::WaitAwaiter& wait);
 
 private:
-    struct Entry;
+    // One wait: a suspended routine frame, or a delayed call (no routine).
+    struct Entry {
+        std::shared_ptr<detail::RoutineState> routine;
+        std::coroutine_handle<> frame;
+        const Component* owner = nullptr;
+        detail::WaitAwaiter::Kind kind = detail::WaitAwaiter::Kind::NextFrame;
+        int frameBegan = 0;
+        double deadline = 0;
+        std::function<bool()> until;
+        std::shared_ptr<detail::RoutineState> other;
+        std::string name;
+        std::function<void()> call;
+        bool done = false;
+    };
     void Resume(const std::shared_ptr<detail::RoutineState>& state, std::coroutine_handle<> frame);
     void Finish(detail::RoutineState& state);
-    void RunPass(std::vector<Entry>& entries, bool endOfFrame);
+    void RunPass(std::deque<Entry>& entries);
     bool IsOver(const Entry& e) const;
-    std::shared_ptr<detail::RoutineState> Find(const detail::RoutineState& state) const;
+    bool Refuse(const Component& owner, const char* what) const;
 
     World& world_;
     std::vector<std::shared_ptr<detail::RoutineState>> running_;
-    std::vector<Entry> waits_;
-    std::vector<Entry> endOfFrame_;
-    bool passRunning_ = false;
+    // Deques: a wait may begin (push_back) while a pass reads an earlier entry by reference.
+    std::deque<Entry> waits_;
+    std::deque<Entry> endOfFrame_;
 };
 
 } // namespace engine

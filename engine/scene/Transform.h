@@ -71,6 +71,7 @@ private:
     // Invariant: a stale transform has only stale descendants, so marking can stop at a stale node.
     mutable bool worldStale_ = true;
     mutable Matrix4x4 localToWorld_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
 };
 
 } // namespace engine

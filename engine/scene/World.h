@@ -119,7 +119,7 @@ public:
     void SetRoutineRunner(std::unique_ptr<RoutineRunner> runner);
 
     // ---- application events
-    // To every component of every object active in hierarchy, enabled or not.
+    // To every live component that has woken, whether enabled and active or not.
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
     // Disables and destroys every object (the kept ones too) now. Not from inside a frame.
@@ -131,18 +131,28 @@ private:
 
     template <class F> void VisitObjects(bool includeInactive, F&& visit) const;
 
-    // Called by GameObject when anything changes the order of per-frame calls.
+    // Called when anything changes the order of per-frame calls (objects and components made or moved).
     void MarkOrderStale() { orderStale_ = true; }
+    // Brings one component's calls in line with its state: Awake once active, then OnEnable or OnDisable.
+    void Sync(Component& c);
+    // Recomputes activeInHierarchy below start; calls the hooks of what changed and stops the routines of
+    // what went inactive.
+    void RefreshActive(GameObject& start);
+    void CollectActivity(GameObject& o, std::vector<GameObject*>& changed);
+    void StopRoutinesOf(const Component& c);
+    std::vector<Ref<Component>> LiveComponents() const;
     void RefreshOrder();
-    void RunHooks(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
     void DestroyQueued();
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void PerformSceneLoad();
-    // Calls the disable side of a subtree that leaves the world: OnDisable, routines stopped.
-    void StopRoutinesOf(const Component& c);
+
+    struct QueuedDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+    };
 
     Time time_;
     ServiceRegistry services_;
@@ -155,13 +165,11 @@ private:
     // Every component of the loaded objects, ordered by ExecutionOrder then tree order; rebuilt lazily.
     std::vector<Component*> order_;
     bool orderStale_ = true;
-    std::vector<Ref<GameObject>> destroyObjects_;
-    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<QueuedDestroy> destroyQueue_;
     int pendingScene_ = -1;
     std::string activeSceneName_;
     int activeSceneIndex_ = -1;
     bool inFrame_ = false;
-    bool shuttingDown_ = false;
 };
 
 // ---- templates

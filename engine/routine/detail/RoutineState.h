@@ -3,7 +3,7 @@
 // runs. Held by the scheduler while it runs, and by every RoutineHandle; the frames go when it ends.
 
 #include <coroutine>
-#include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class RoutineScheduler;
 
 namespace detail {
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     RoutineScheduler* scheduler = nullptr;
     const Component* owner = nullptr;
     // The outermost frame; child routines live inside it (each owned by its caller's frame).
