@@ -1,0 +1,7 @@
+#include "core/AnalyticsReadiness.h"
+
+namespace plimmo {
+
+std::atomic<bool> AnalyticsReadiness::firebaseReady{false};
+
+} // namespace plimmo
