@@ -29,7 +29,7 @@ public:
     WindowSurface& operator=(const WindowSurface&) = delete;
 
     bool MakeCurrent() override;
-    // In pixels; larger than windowSize() on high-dpi screens.
+    // In pixels; larger than WindowSize() on high-dpi screens.
     Vector2Int DrawableSize() const override;
     // In screen points, as SDL reports mouse positions.
     Vector2Int WindowSize() const;
