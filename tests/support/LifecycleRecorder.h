@@ -4,6 +4,7 @@
 // Add it with AddComponent<LifecycleRecorder>(log, "a"); it lives on its object like any component.
 // `onCall` runs inside every hook after it is logged, so a test can act from inside a hook; `order` is its
 // ExecutionOrder. Set recordFrames = false to leave Update and LateUpdate out of the log.
+// Declare the log before the world: the shutdown of the world still writes OnDisable and OnDestroy.
 
 #include "engine/scene/Component.h"
 
