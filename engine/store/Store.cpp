@@ -11,18 +11,16 @@ using store::detail::StoredValue;
 
 namespace {
 
-enum Kind { kInt = 0, kFloat = 1, kString = 2 }; // the "kind" column, in the variant's order
-
 std::string BindValue(sqlite3* db, sqlite3_stmt* insert, const StoredValue& value) {
     int rc = SQLITE_OK;
     if (const int* i = std::get_if<int>(&value)) {
-        rc = sqlite3_bind_int(insert, 2, kInt);
+        rc = sqlite3_bind_int(insert, 2, store::detail::kStoredInt);
         if (rc == SQLITE_OK) rc = sqlite3_bind_int64(insert, 3, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
-        rc = sqlite3_bind_int(insert, 2, kFloat);
+        rc = sqlite3_bind_int(insert, 2, store::detail::kStoredFloat);
         if (rc == SQLITE_OK) rc = sqlite3_bind_double(insert, 3, *f);
     } else {
-        rc = sqlite3_bind_int(insert, 2, kString);
+        rc = sqlite3_bind_int(insert, 2, store::detail::kStoredString);
         if (rc == SQLITE_OK) return store::detail::BindText(db, insert, 3, std::get<std::string>(value));
     }
     return rc == SQLITE_OK ? std::string() : store::detail::Failure(db, "binding a value");

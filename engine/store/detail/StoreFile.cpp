@@ -10,9 +10,6 @@ namespace engine::store::detail {
 
 namespace {
 
-// Kinds as stored in the "kind" column; the variant's order, kept stable on disk.
-enum Kind { kInt = 0, kFloat = 1, kString = 2 };
-
 std::string CheckIntegrity(sqlite3* db) {
     Statement check;
     if (auto error = Prepare(db, "PRAGMA integrity_check", check); !error.empty()) return error;
@@ -34,13 +31,13 @@ std::string ReadValues(sqlite3* db, StoredValues& values) {
         std::string key(keyBytes ? keyBytes : "",
                         static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
         switch (sqlite3_column_int(select.get(), 1)) {
-        case kInt:
+        case kStoredInt:
             values[key] = static_cast<int>(sqlite3_column_int64(select.get(), 2));
             break;
-        case kFloat:
+        case kStoredFloat:
             values[key] = static_cast<float>(sqlite3_column_double(select.get(), 2));
             break;
-        case kString: {
+        case kStoredString: {
             auto* bytes = static_cast<const char*>(sqlite3_column_blob(select.get(), 2));
             values[key] = std::string(bytes ? bytes : "",
                                       static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));

@@ -16,6 +16,9 @@ namespace engine::store::detail {
 using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
+// The "kind" column on disk, in the variant's order; these numbers are part of the file format.
+enum StoredKind : int { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
+
 struct CloseDatabase {
     void operator()(sqlite3* db) const;
 };
