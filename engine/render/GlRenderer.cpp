@@ -27,6 +27,19 @@ namespace {
 // GPU copies not drawn for this many frames (about five seconds) are freed.
 constexpr std::uint64_t kUnusedFrames = 300;
 
+Texture2D MakeSoftDot() {
+    constexpr int kSide = 32;
+    Texture2D dot(kSide, kSide);
+    dot.SetWrapMode(WrapMode::Clamp);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            float d = glm::length(Vector2(x + 0.5f, y + 0.5f) / (kSide * 0.5f) - Vector2(1.0f));
+            float alpha = 1.0f - glm::smoothstep(0.5f, 1.0f, d);
+            dot.SetPixel32(x, y, Color32(255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f + 0.5f)));
+        }
+    return dot;
+}
+
 void Attribute(GLuint location, GLint components, GLenum type, GLboolean normalized, GLsizei stride,
                size_t offset) {
     glEnableVertexAttribArray(location);
@@ -45,6 +58,8 @@ struct GlRenderer::State {
     GLuint streamVao = 0, streamVbo = 0, quadVao = 0, quadVbo = 0, quadIndices = 0;
     size_t quadIndexCapacity = 0; // quads the index buffer covers
     std::vector<StreamVertex> stream;
+    // Particles without a texture are drawn as soft round dots rather than squares.
+    Texture2D softDot = MakeSoftDot();
     Vector2Int size{0, 0};
     std::uint64_t frameNumber = 0;
     SceneLighting lighting;
@@ -70,7 +85,8 @@ struct GlRenderer::State {
     bool EnsureTargets(Vector2Int wanted);
     void Resolve();
     void Compose();
-    void UseMaterial(GlProgram& program, const Material& material, const Matrix4x4& model);
+    void UseMaterial(GlProgram& program, const Material& material, const Matrix4x4& model,
+                     const Texture2D* fallback = nullptr);
     void ApplyBlend(BlendMode blend, bool depthTest);
     void SetCameraUniforms(GlProgram& program);
     void DrawStream(GLenum mode, const Material& material, size_t billboards);
@@ -314,7 +330,8 @@ void GlRenderer::State::SetCameraUniforms(GlProgram& program) {
     glUniform1i(program.Uniform("uOrthographic"), camera.orthographic ? 1 : 0);
 }
 
-void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material, const Matrix4x4& model) {
+void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material, const Matrix4x4& model,
+                                    const Texture2D* fallback) {
     program.Use();
     glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, &model[0][0]);
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -324,7 +341,8 @@ void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material
     Vector4 color = material.color().ToVector();
     glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures.Get(material.mainTexture().get(), frameNumber));
+    const Texture2D* texture = material.mainTexture() ? material.mainTexture().get() : fallback;
+    glBindTexture(GL_TEXTURE_2D, textures.Get(texture, frameNumber));
     if (&program != lit.get()) return;
     glUniform3fv(program.Uniform("uLightDirection"), 1, &lighting.direction[0]);
     Vector4 light = lighting.color.ToVector(), ambient = lighting.ambient.ToVector();
@@ -356,7 +374,8 @@ void GlRenderer::DrawMesh(const Mesh& mesh, const Material& material, const Matr
 }
 
 void GlRenderer::State::DrawStream(GLenum mode, const Material& material, size_t billboards) {
-    UseMaterial(*unlit, material, Matrix4x4(1.0f));
+    UseMaterial(*unlit, material, Matrix4x4(1.0f),
+                billboards && material.shader() == ShaderKind::Particle ? &softDot : nullptr);
     SetCameraUniforms(*unlit);
     ApplyBlend(material.blendMode(), true);
     if (billboards) EnsureQuadIndices(billboards);

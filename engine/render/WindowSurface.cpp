@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -15,12 +17,27 @@ Vector2Int FitPortrait(float aspect) {
     int width = std::max(1, static_cast<int>(height * aspect));
     return {width, height};
 }
+
+// SDL falls back to drivers that show nothing when there is no display; a window nobody can see is
+// refused unless such a driver was asked for by name.
+bool ShowsNothing(const char* driver) {
+    if (std::getenv("SDL_VIDEODRIVER")) return false;
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+constexpr const char* kNoDisplayHint =
+    "; run with --headless, or start from a desktop session (DISPLAY or WAYLAND_DISPLAY)";
 } // namespace
 
 std::unique_ptr<WindowSurface> WindowSurface::Create(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("no window: ") + SDL_GetError() +
-                   "; run with --headless, or start from a desktop session (DISPLAY or WAYLAND_DISPLAY)");
+        Log::Error(std::string("no window: ") + SDL_GetError() + kNoDisplayHint);
+        return nullptr;
+    }
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        Log::Error(std::string("no window: no display (SDL found only its \"") + SDL_GetCurrentVideoDriver() +
+                   "\" video driver)" + kNoDisplayHint);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

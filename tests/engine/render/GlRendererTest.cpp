@@ -182,7 +182,7 @@ TEST_P(GlRendererTest, TransparentMaterialBlendsOverWhatIsBehind) {
     ExpectColor(At(*frame, PixelOf({1.5f, -0.5f, 0})), {128, 255, 128}, 3, "blended");
 }
 
-TEST_P(GlRendererTest, BillboardsDrawCameraFacingSquares) {
+TEST_P(GlRendererTest, BillboardsAreDrawnFacingTheCameraAtTheirSize) {
     Material particles(ShaderKind::Particle);
     std::vector<Billboard> billboards = {{{0, 2, 0}, 1.0f, 0.0f, Color(1, 1, 0, 1)}};
     renderer_->BeginFrame(kSize);
@@ -194,6 +194,22 @@ TEST_P(GlRendererTest, BillboardsDrawCameraFacingSquares) {
     ASSERT_TRUE(frame);
     ExpectColor(At(*frame, PixelOf({0, 2, 0})), {255, 255, 0}, 1, "billboard centre");
     ExpectColor(At(*frame, PixelOf({0.8f, 2, 0})), Color32::From(kClear), 1, "beyond its half size");
+}
+
+TEST_P(GlRendererTest, FrameFollowsTheSizeGivenEachFrame) {
+    for (Vector2Int size : {Vector2Int{64, 48}, Vector2Int{33, 90}}) {
+        camera_.SetTargetSize(size.x, size.y);
+        renderer_->BeginFrame(size);
+        renderer_->BeginCamera(camera_);
+        renderer_->DrawMesh(*sphere_, lit_, At({0, 0, 0}));
+        renderer_->EndCamera();
+        renderer_->EndFrame();
+        auto frame = renderer_->ReadFramePixels();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->width(), size.x);
+        EXPECT_EQ(frame->height(), size.y);
+        EXPECT_GT(frame->GetPixel32(size.x / 2, size.y / 2).r, 200) << "the sphere stays in the middle";
+    }
 }
 
 TEST_P(GlRendererTest, ReadBackBeforeAnyFrameFails) {

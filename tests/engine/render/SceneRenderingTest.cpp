@@ -244,6 +244,16 @@ TEST_F(SceneRenderingTest, TrailFollowsItsObjectAndStartsAfreshWhenSwitchedOn) {
     EXPECT_EQ(trail.trail.pointCount(), 1);
 }
 
+TEST_F(SceneRenderingTest, RecordingRendererReadsBackTheMainCameraBackground) {
+    CameraComponent& camera = AddCamera("Camera", {0, 0, -10});
+    camera.settings().backgroundColor = Color(0, 1, 0, 0.5f);
+    world_.RunFrames(1);
+    Texture2D shot(10, 10, false);
+    ASSERT_TRUE(renderer_->ReadScenePixels({395, 0, 10, 10}, shot));
+    EXPECT_EQ(shot.GetPixel32(0, 0), Color32(0, 255, 0, 255));
+    EXPECT_EQ(shot.GetPixel32(9, 0), Color32(0, 0, 0, 255)) << "past the frame's right edge";
+}
+
 TEST_F(SceneRenderingTest, NothingIsDrawnWithoutARendererService) {
     world_.SetService<Renderer>(std::shared_ptr<Renderer>());
     AddCamera("Camera", {0, 0, -10});
