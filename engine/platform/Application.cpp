@@ -30,10 +30,9 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-std::filesystem::path DefaultsFile() {
-    for (const auto& root : Resources::DefaultRoots(Environment::Process()))
-        if (std::filesystem::exists(root / "settings.json")) return root / "settings.json";
-    return {};
+std::filesystem::path DefaultsFile(const Environment& env) {
+    Resources resources(Resources::DefaultRoots(env));
+    return resources.FindFile("settings", {".json"}).value_or(std::filesystem::path());
 }
 
 } // namespace
@@ -56,7 +55,7 @@ Application::~Application() {
 void Application::MakeServices() {
     const Environment env = Environment::Process();
     auto settings = std::make_shared<Settings>();
-    settings->Load(DefaultsFile(), Settings::DefaultUserPath(env), env, options_.settings);
+    settings->Load(DefaultsFile(env), Settings::DefaultUserPath(env), env, options_.settings);
     world_.SetService(settings);
 
     const auto dataRoot = options_.dataDir.empty() ? DataFolder::DefaultRoot(env) : options_.dataDir;
