@@ -10,6 +10,13 @@ class RModel : public PlimmoModel {
 public:
     // Ask the backend for the featured items at start-up.
     bool featuredCategory = true;
+
+    // A slime is open and being played (set while the in-game screen shows one).
+    bool GetIsInGame() const { return isInGame; }
+    void SetIsInGame(bool inGame) { isInGame = inGame; }
+
+private:
+    bool isInGame = false;
 };
 
 } // namespace plimmo
