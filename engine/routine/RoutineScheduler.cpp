@@ -177,6 +177,20 @@ bool RoutineScheduler::IsOver(const Entry& e) const {
     return true;
 }
 
+bool RoutineScheduler::IsOverGuarded(Entry& e) {
+    try {
+        return IsOver(e);
+    } catch (const std::exception& ex) {
+        Log::Error(std::string("a routine's wait condition failed: ") + ex.what());
+    } catch (...) {
+        Log::Error("a routine's wait condition failed");
+    }
+    // A wait that cannot be decided ends its routine.
+    e.done = true;
+    if (e.routine) Stop(*e.routine);
+    return false;
+}
+
 void RoutineScheduler::RunPass(std::deque<Entry>& entries) {
     // Only the waits that existed when the pass began; waits begun now are for a later pass.
     const size_t count = entries.size();
@@ -187,7 +201,7 @@ void RoutineScheduler::RunPass(std::deque<Entry>& entries) {
             e.done = true;
             continue;
         }
-        if (!IsOver(e) || e.done) continue;
+        if (!IsOverGuarded(e) || e.done) continue;
         e.done = true;
         if (e.routine) {
             std::shared_ptr<detail::RoutineState> state = std::move(e.routine);

@@ -72,6 +72,8 @@ private:
     void Finish(detail::RoutineState& state);
     void RunPass(std::deque<Entry>& entries);
     bool IsOver(const Entry& e) const;
+    // IsOver, with a throwing condition logged and its routine stopped.
+    bool IsOverGuarded(Entry& e);
     bool Refuse(const Component& owner, const char* what) const;
 
     World& world_;

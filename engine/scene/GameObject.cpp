@@ -10,7 +10,7 @@ namespace engine {
 
 namespace detail {
 GameObject*& ConstructingOwner() {
-    static GameObject* owner = nullptr;
+    thread_local GameObject* owner = nullptr;
     return owner;
 }
 } // namespace detail

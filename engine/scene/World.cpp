@@ -245,6 +245,8 @@ void World::PerformSceneLoad() {
         if (!root->keptOnLoad_) leaving.emplace_back(*root);
     for (const auto& o : leaving)
         if (o) DestroyNow(*o);
+    // What the leaving objects' OnDestroy queued goes too, before the new scene is built.
+    DestroyQueued();
     activeSceneName_ = scene->name;
     if (scene->build) scene->build(*this);
 }

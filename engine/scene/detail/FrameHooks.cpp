@@ -1,6 +1,10 @@
 #include "engine/scene/detail/FrameHooks.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace engine::detail {
 
@@ -29,8 +33,19 @@ void FrameHooks::Run(FramePhase phase, World& world) {
     for (const auto& h : hooks_)
         if (h->phase == phase) pass_.push_back(h);
     for (size_t i = 0; i < pass_.size(); ++i)
-        if (!pass_[i]->removed && pass_[i]->fn) pass_[i]->fn(world);
+        if (!pass_[i]->removed && pass_[i]->fn) RunOne(*pass_[i], world);
     pass_.clear();
+}
+
+void FrameHooks::RunOne(Hook& hook, World& world) {
+    // A failing hook ends its own step only; the frame goes on.
+    try {
+        hook.fn(world);
+    } catch (const std::exception& e) {
+        Log::Error("a frame hook failed: " + std::string(e.what()));
+    } catch (...) {
+        Log::Error("a frame hook failed");
+    }
 }
 
 } // namespace engine::detail

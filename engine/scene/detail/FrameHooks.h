@@ -28,6 +28,8 @@ private:
         std::function<void(World&)> fn;
         bool removed = false;
     };
+    static void RunOne(Hook& hook, World& world);
+
     std::vector<std::shared_ptr<Hook>> hooks_;
     std::vector<std::shared_ptr<Hook>> pass_;
     int nextId_ = 1;

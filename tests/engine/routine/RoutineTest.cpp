@@ -108,6 +108,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimedWaits,
                                            TimedCase{"real time ignores the scale", 0.5f, 0.5f, true, 30},
                                            TimedCase{"a zero delay is the next frame", 1, 0, false, 1}));
 
+// Starts a timed routine from its first Update, as most game code does.
+class StartsInUpdate : public Component {
+public:
+    StartsInUpdate(Steps* out, float seconds) : out_(out), seconds_(seconds) {}
+
+protected:
+    void Update() override {
+        if (started_) return;
+        started_ = true;
+        StartRoutine(Timed(out_, &world(), seconds_, false));
+    }
+
+private:
+    Steps* out_;
+    float seconds_;
+    bool started_ = false;
+};
+
+TEST_F(Routines, AZeroDelayBegunInUpdateEndsInTheNextFrameNotInTheSameOne) {
+    world.CreateObject("starter").AddComponent<StartsInUpdate>(&steps, 0.0f);
+    world.RunFrames(3);
+    EXPECT_THAT(steps, ElementsAre("woke at frame 2"));
+}
+
 Routine EndOfFrame(Steps* out) {
     out->push_back("before");
     co_await WaitEndOfFrame{};
@@ -310,6 +334,25 @@ TEST_F(Routines, AnExceptionEndsTheRoutineWithOneLogLine) {
     world.RunFrames(2);
     EXPECT_EQ(capture.Count("bad reply"), 1);
     EXPECT_FALSE(h.IsRunning());
+}
+
+Routine ThrowingCondition(Steps* out) {
+    FrameWitness witness{out, "r"};
+    int checks = 0;
+    co_await WaitUntil{[&checks]() -> bool {
+        if (++checks > 1) throw std::runtime_error("unreadable state");
+        return false;
+    }};
+    out->push_back("must not run");
+}
+
+TEST_F(Routines, AWaitConditionThatThrowsEndsItsRoutineWithOneLogLine) {
+    LogCapture capture;
+    RoutineHandle h = host.StartRoutine(ThrowingCondition(&steps));
+    world.RunFrames(3);
+    EXPECT_EQ(capture.Count("unreadable state"), 1);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_THAT(steps, ElementsAre("r freed"));
 }
 
 TEST(RoutineHandles, OutliveTheirWorldSafely) {

@@ -130,6 +130,33 @@ TEST(Lifecycle, AComponentAddedDuringUpdateStartsInTheNextFrame) {
                 ElementsAre("b.Start", "c.Start", "b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"));
 }
 
+// Overrides one per-frame hook only; the loop must still call it every frame.
+class LateOnly : public Component {
+public:
+    int lateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+class UpdateOnly : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+TEST(Lifecycle, AComponentOverridingOnePerFrameHookGetsItEveryFrame) {
+    HeadlessWorld world;
+    GameObject& o = world.CreateObject("o");
+    auto& late = o.AddComponent<LateOnly>();
+    auto& update = o.AddComponent<UpdateOnly>();
+    world.RunFrames(3);
+    EXPECT_EQ(late.lateUpdates, 3);
+    EXPECT_EQ(update.updates, 3);
+}
+
 TEST(Lifecycle, LowerExecutionOrderRunsFirstInEveryPhase) {
     LifecycleLog log;
     HeadlessWorld world;

@@ -56,6 +56,7 @@ TEST(World, FindsActiveObjectsByTagNameAndPath) {
     EXPECT_EQ(world.Find("Canvas/Panel/Button"), &button);
     EXPECT_EQ(world.Find("/Canvas/Panel"), &panel);
     EXPECT_EQ(world.Find("Panel/Button"), nullptr) << "a path starts at a root";
+    EXPECT_EQ(world.Find("Canvas/Button"), nullptr) << "only active objects are found";
     EXPECT_EQ(world.Find("Missing"), nullptr);
     EXPECT_EQ(world.FindWithTag("Player"), &button);
     EXPECT_THAT(world.FindGameObjectsWithTag("Player"), ElementsAre(&button, &other));
@@ -132,6 +133,17 @@ TEST(World, HooksRunByOrderThenAdditionAndMayRemoveEachOther) {
     EXPECT_THAT(calls, ElementsAre("early", "first", "late", "early", "first", "late"));
 }
 
+TEST(World, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    HeadlessWorld world;
+    int rendered = 0;
+    world.AddFrameHook(FramePhase::Input, [](World&) { throw std::runtime_error("device gone"); });
+    world.AddFrameHook(FramePhase::Render, [&](World&) { ++rendered; });
+    LogCapture capture;
+    world.RunFrames(2);
+    EXPECT_EQ(capture.Count("device gone"), 2);
+    EXPECT_EQ(rendered, 2);
+}
+
 TEST(World, CurrentIsTheWorldRunningAFrame) {
     HeadlessWorld main;
     HeadlessWorld other;
@@ -174,6 +186,19 @@ TEST(Scenes, LoadAtTheEndOfTheFrameKeepingObjectsMarkedToSurvive) {
     EXPECT_EQ(world.ActiveSceneIndex(), 3);
 }
 
+TEST(Scenes, AKeptObjectMovedIntoTheSceneLeavesWithIt) {
+    HeadlessWorld world;
+    world.RegisterScene(0, "Main", [](World&) {});
+    GameObject& keeper = world.CreateObject("keeper");
+    world.DontDestroyOnLoad(keeper);
+    keeper.SetParent(&world.CreateObject("scene object"));
+    keeper.SetParent(nullptr);
+    Ref<GameObject> ref = keeper;
+    world.LoadScene(0);
+    world.RunFrames(1);
+    EXPECT_FALSE(ref);
+}
+
 TEST(Scenes, UnknownScenesAndNonRootKeepersAreRefusedWithALogLine) {
     HeadlessWorld world;
     world.RegisterScene(0, "Main", [](World&) {});
@@ -194,6 +219,9 @@ TEST(Templates, InstantiateBuildsTheWholeTreeBeforeAnyAwake) {
     HeadlessWorld world;
     std::vector<std::string> seenAtAwake;
     world.Templates().Register("UI/CatButton", [&](GameObject& root) {
+        // Toggling the root while building must not wake it early.
+        root.SetActive(false);
+        root.SetActive(true);
         auto& top = root.AddComponent<LifecycleRecorder>(log, "root");
         top.onCall = [&](LifecycleRecorder& self, std::string_view hook) {
             if (hook == "Awake")
