@@ -48,6 +48,8 @@ Application::Application(LaunchOptions options) : options_(std::move(options)) {
 Application::~Application() {
     world_.Shutdown();
     FlushStore();
+    // The World's service holds the renderer too; it must go before the context it draws with.
+    world_.SetService<Renderer>(nullptr);
     renderer_.reset();
     if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
