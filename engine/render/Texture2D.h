@@ -6,7 +6,8 @@
 // A copy (or Clone()) is a new texture with a new id.
 //
 // Decoding takes bytes from anywhere (files, the network): a picture wider or higher than
-// kMaxImageSide is refused, so a hostile header cannot make us allocate gigabytes.
+// kMaxImageSide is refused before decoding, so a hostile header cannot make us allocate more than
+// 64 MB for one picture.
 
 #include "engine/base/Math.h"
 #include "engine/render/Color32.h"
@@ -25,7 +26,7 @@ enum class WrapMode { Repeat, Clamp, Mirror };
 
 class Texture2D {
 public:
-    static constexpr int kMaxImageSide = 8192;
+    static constexpr int kMaxImageSide = 4096;
     static constexpr int kDefaultJpgQuality = 75;
 
     // An empty 0 x 0 texture (drawn as white).
