@@ -1,7 +1,8 @@
 #pragma once
 // What a routine can wait for: `co_await engine::WaitSeconds{0.5f};`
 // Every wait is checked in the routines phase of the frame (after Update), except WaitEndOfFrame, which
-// resumes after rendering. Waits that began in a frame never end in that same pass.
+// resumes after rendering. Time and next-frame waits end in a later frame than the one they began in;
+// WaitUntil and waits on a handle are checked from the next routines pass on.
 //
 //   NextFrame{}            the routines phase of the next frame (as does WaitSeconds{0})
 //   WaitSeconds{s}         s seconds of game time (scaled; never ends while the time scale is 0)

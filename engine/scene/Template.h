@@ -1,5 +1,5 @@
 #pragma once
-// Template: a recipe for an object tree (what other engines call a prefab). It is a name plus a builder
+// Template: a recipe for an object tree, built afresh for every instance. It is a name plus a builder
 // that fills a fresh root object with children, components and values. A small copyable value: copies
 // share the builder. A default-made Template is empty and means "absent" (a failed look-up).
 //

@@ -86,6 +86,10 @@ struct TimedCase {
     int frame; // the frame it resumes in; 0: not within 200 frames
 };
 
+void PrintTo(const TimedCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class TimedWaits : public RoutineFixture, public ::testing::WithParamInterface<TimedCase> {};
 
 TEST_P(TimedWaits, ResumeInTheFrameTheirTimeIsUp) {

@@ -16,6 +16,10 @@ struct FrameCase {
     float unscaledDeltaTime;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class TimeFrame : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(TimeFrame, ScalesCapsAndKeepsRealTimeRunning) {

@@ -35,6 +35,10 @@ struct SiblingCase {
     std::vector<std::string> order;
 };
 
+void PrintTo(const SiblingCase& c, std::ostream* os) {
+    *os << "from " << c.from << " to " << c.to;
+}
+
 class SiblingIndex : public ::testing::TestWithParam<SiblingCase> {};
 
 TEST_P(SiblingIndex, ClampsAndShiftsTheOthers) {

@@ -248,6 +248,22 @@ TEST(Templates, InstantiateBuildsTheWholeTreeBeforeAnyAwake) {
     EXPECT_NE(second, made);
 }
 
+TEST(Templates, ANestedTemplateWakesWithTheOuterTreeNotBefore) {
+    LifecycleLog log;
+    HeadlessWorld world;
+    world.Templates().Register("Inner",
+                               [&](GameObject& root) { root.AddComponent<LifecycleRecorder>(log, "inner"); });
+    world.Templates().Register("Outer", [&](GameObject& root) {
+        root.world().Instantiate("Inner", &root);
+        EXPECT_THAT(log.entries(), IsEmpty());
+        root.AddComponent<LifecycleRecorder>(log, "outer");
+    });
+    GameObject* outer = world.Instantiate("Outer");
+    ASSERT_NE(outer, nullptr);
+    EXPECT_NE(outer->Find("Inner"), nullptr);
+    EXPECT_THAT(log.Take(), ElementsAre("outer.Awake", "outer.OnEnable", "inner.Awake", "inner.OnEnable"));
+}
+
 TEST(Templates, ARootTheBuilderDeactivatesDoesNotWake) {
     LifecycleLog log;
     HeadlessWorld world;
