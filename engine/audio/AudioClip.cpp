@@ -1,7 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/audio/detail/SoundFiles.h"
+#include "engine/base/Environment.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 
 #include <sndfile.h>
 
@@ -63,14 +64,13 @@ AudioClipPtr AudioClip::FromSamples(std::string name, int channels, int sampleRa
 }
 
 std::vector<AudioClipPtr> AudioClip::LoadFolder(std::string_view folder) {
-    return LoadFolder(folder, detail::ResourceRoots());
+    return LoadFolder(Resources(Resources::DefaultRoots(Environment::Process())), folder);
 }
 
-std::vector<AudioClipPtr> AudioClip::LoadFolder(std::string_view folder,
-                                                const std::vector<std::filesystem::path>& roots) {
+std::vector<AudioClipPtr> AudioClip::LoadFolder(const Resources& resources, std::string_view folder) {
     std::vector<AudioClipPtr> clips;
-    for (const auto& file : detail::ListSoundFiles(folder, roots))
-        if (auto clip = Load(file)) clips.push_back(std::move(clip));
+    for (const auto& file : resources.ListFolder(folder, {".wav", ".ogg", ".flac"}))
+        if (auto clip = Load(file.path)) clips.push_back(std::move(clip));
     return clips;
 }
 

@@ -20,6 +20,7 @@
 namespace engine {
 
 class AudioClip;
+class Resources;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 class AudioClip {
@@ -36,14 +37,13 @@ public:
     static AudioClipPtr FromSamples(std::string name, int channels, int sampleRate,
                                     std::vector<std::int16_t> samples);
 
-    // Every clip of a resource folder ("Sfx", "Music") over the resource roots: the shipped resources/
-    // of the source tree, then the folder the build generates. Ordered by name; a shipped clip hides a
-    // generated one of the same name. Files that are not sound files are passed over; a broken sound
-    // file logs one line and is left out.
+    // Every clip of a resource folder ("Sfx", "Music") over the default resource roots (Resources::
+    // DefaultRoots: the shipped resources/, then the folder the build generates). Ordered by name; a
+    // shipped clip hides a generated one of the same name. Files other than .wav, .ogg and .flac are
+    // passed over; a broken sound file logs one line and is left out.
     static std::vector<AudioClipPtr> LoadFolder(std::string_view folder);
-    // The same over the given roots, the first root winning a name.
-    static std::vector<AudioClipPtr> LoadFolder(std::string_view folder,
-                                                const std::vector<std::filesystem::path>& roots);
+    // The same over the given resources.
+    static std::vector<AudioClipPtr> LoadFolder(const Resources& resources, std::string_view folder);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdlib>
 #include <string>
 
 namespace engine {
 
 AudioDevice::AudioDevice(AudioOutput wanted) {
     if (wanted == AudioOutput::Silent) return;
+    if (detail::OpenAlOutput::IsOpen()) {
+        Log::Warning("a second audio device runs silent: another one holds the sound output");
+        return;
+    }
     std::string whyNot;
     openAl_ = detail::OpenAlOutput::Open(wanted == AudioOutput::Null, whyNot);
     if (!openAl_) {
@@ -49,11 +52,11 @@ std::optional<AudioOutput> AudioDevice::ParseOutput(std::string_view text) {
     return std::nullopt;
 }
 
-AudioOutput AudioDevice::OutputFromEnvironment() {
-    const char* value = std::getenv(kOutputVariable);
-    if (!value || !*value) return AudioOutput::Device;
-    if (auto output = ParseOutput(value)) return *output;
-    Log::Warning(std::string(kOutputVariable) + "=\"" + value +
+AudioOutput AudioDevice::OutputFromEnvironment(const Environment& env) {
+    const auto value = env.GetNonEmpty(kOutputVariable);
+    if (!value) return AudioOutput::Device;
+    if (auto output = ParseOutput(*value)) return *output;
+    Log::Warning(std::string(kOutputVariable) + "=\"" + *value +
                  "\" is not an audio output; use device, null or silent. Using device");
     return AudioOutput::Device;
 }

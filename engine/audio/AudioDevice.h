@@ -13,6 +13,7 @@
 // Single-threaded: make, use and destroy it on the main thread.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Environment.h"
 
 #include <memory>
 #include <optional>
@@ -39,7 +40,7 @@ public:
     // The value of PLIMMO_AUDIO: "device", "null", "silent"; unset or empty means "device".
     static constexpr const char* kOutputVariable = "PLIMMO_AUDIO";
 
-    explicit AudioDevice(AudioOutput wanted = OutputFromEnvironment());
+    explicit AudioDevice(AudioOutput wanted = OutputFromEnvironment(Environment::Process()));
     // Every source still registered falls quiet.
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -60,7 +61,7 @@ public:
     // "device", "null" or "silent" (as written); nothing for any other text.
     static std::optional<AudioOutput> ParseOutput(std::string_view text);
     // The output PLIMMO_AUDIO asks for; an unknown value logs one line and gives Device.
-    static AudioOutput OutputFromEnvironment();
+    static AudioOutput OutputFromEnvironment(const Environment& env = Environment::Process());
 
 private:
     friend class AudioSource;

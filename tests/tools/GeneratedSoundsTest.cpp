@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -29,6 +30,11 @@ constexpr Expected kClips[] = {
     {"plukh", "Sfx", false, 0.05f, 1.0f},         {"Pruchases", "Sfx", false, 0.3f, 3.0f},
     {"MainTheme", "Music", true, 20.0f, 40.0f},   {"CalmLoop", "Music", true, 20.0f, 40.0f},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Expected& expected, std::ostream* out) {
+    *out << expected.name;
+}
 
 std::filesystem::path FileOf(const Expected& clip) {
     return kGenerated / clip.folder / (std::string(clip.name) + ".wav");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <sstream>
 #include <stb_image.h>
 #include <string>
@@ -44,6 +45,11 @@ constexpr Expected kSpriteList[] = {
     {"Coin", 128, false}, {"Back", 128, true},         {"Next", 128, true},   {"Close", 128, true},
     {"Lock", 128, true},  {"Sound", 128, true},        {"Mute", 128, true},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Expected& expected, std::ostream* out) {
+    *out << expected.name;
+}
 
 class GeneratedSprite : public ::testing::TestWithParam<Expected> {};
 

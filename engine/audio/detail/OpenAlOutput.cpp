@@ -22,11 +22,12 @@ bool AlOk(std::string_view action) {
     return false;
 }
 
+bool OpenAlOutput::IsOpen() {
+    return g_outputOpen;
+}
+
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(bool nullOutput, std::string& whyNot) {
-    if (g_outputOpen) {
-        whyNot = "another audio device is open in this process";
-        return nullptr;
-    }
+    assert(!g_outputOpen);
     // OpenAL Soft reads both once, when it first starts; a user's own choice of log level stands.
     if (nullOutput) setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("ALSOFT_LOGLEVEL", "0", 0);

@@ -23,6 +23,8 @@ public:
     // Opens OpenAL's default output, or its null output (mixes in real time, plays nothing) when
     // nullOutput is set. Null, with the reason in whyNot, when nothing opens.
     static std::unique_ptr<OpenAlOutput> Open(bool nullOutput, std::string& whyNot);
+    // True while an output is open in this process; no second one opens then.
+    static bool IsOpen();
     ~OpenAlOutput();
     OpenAlOutput(const OpenAlOutput&) = delete;
     OpenAlOutput& operator=(const OpenAlOutput&) = delete;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/sound/WavFile.h"
 
@@ -106,7 +107,8 @@ TEST_F(AudioClipTest, AFolderGivesItsClipsByNameWithTheFirstRootWinningAName) {
     const auto shipped = temp.Path() / "shipped", generated = temp.Path() / "generated";
     WriteWav(shipped / "Sfx" / "Click.wav", 1, 1000, Ramp(100));
     WriteWav(generated / "Sfx" / "Click.wav", 1, 1000, Ramp(300));
-    WriteWav(generated / "Sfx" / "boing.WAV", 1, 1000, Ramp(200));
+    WriteWav(generated / "Sfx" / "boing.ogg.txt", 1, 1000, Ramp(200));
+    WriteWav(generated / "Sfx" / "boing.wav", 1, 1000, Ramp(200));
     WriteWav(generated / "Sfx" / "Alpha.wav", 2, 1000, Ramp(200));
     WriteBytes(generated / "Sfx" / "Broken.wav", {'x'});
     WriteBytes(generated / "Sfx" / "notes.txt", {'x'});
@@ -114,7 +116,7 @@ TEST_F(AudioClipTest, AFolderGivesItsClipsByNameWithTheFirstRootWinningAName) {
     WriteWav(generated / "Music" / "Theme.wav", 1, 1000, Ramp(100));
 
     LogCapture log;
-    const auto clips = AudioClip::LoadFolder("Sfx", {shipped, generated, temp.Path() / "absent"});
+    const auto clips = AudioClip::LoadFolder(Resources({shipped, generated, temp.Path() / "absent"}), "Sfx");
     std::vector<std::string> names;
     for (const auto& clip : clips)
         names.push_back(clip->Name());

@@ -6,32 +6,16 @@
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 
 namespace engine {
 namespace {
 
-// Restores PLIMMO_AUDIO when a test that set it ends.
-class ScopedOutputVariable {
-public:
-    explicit ScopedOutputVariable(const char* value) {
-        if (const char* old = std::getenv(AudioDevice::kOutputVariable)) old_ = old;
-        setenv(AudioDevice::kOutputVariable, value, 1);
-    }
-    ~ScopedOutputVariable() {
-        if (old_)
-            setenv(AudioDevice::kOutputVariable, old_->c_str(), 1);
-        else
-            unsetenv(AudioDevice::kOutputVariable);
-    }
-
-private:
-    std::optional<std::string> old_;
-};
-
+// Two seconds: long enough to still play when the test asks, however slowly the machine runs.
 AudioClipPtr ToneClip() {
-    std::vector<std::int16_t> samples(4410);
+    std::vector<std::int16_t> samples(88200);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<std::int16_t>((i % 100) * 200 - 10000);
     return AudioClip::FromSamples("tone", 1, 44100, std::move(samples));
@@ -51,20 +35,23 @@ TEST(AudioDevice, OutputsAreNamedAsThePlimmoAudioVariableWritesThem) {
 }
 
 TEST(AudioDevice, ThePlimmoAudioVariableChoosesTheOutput) {
-    LogCapture log;
-    {
-        ScopedOutputVariable variable("silent");
-        EXPECT_EQ(AudioDevice::OutputFromEnvironment(), AudioOutput::Silent);
+    struct Case {
+        std::map<std::string, std::string, std::less<>> variables;
+        AudioOutput output;
+        std::size_t logLines;
+    };
+    const Case cases[] = {
+        {{}, AudioOutput::Device, 0},
+        {{{"PLIMMO_AUDIO", ""}}, AudioOutput::Device, 0},
+        {{{"PLIMMO_AUDIO", "silent"}}, AudioOutput::Silent, 0},
+        {{{"PLIMMO_AUDIO", "null"}}, AudioOutput::Null, 0},
+        {{{"PLIMMO_AUDIO", "loud"}}, AudioOutput::Device, 1},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(AudioDevice::OutputFromEnvironment(Environment::FromMap(c.variables)), c.output);
+        EXPECT_EQ(log.Lines().size(), c.logLines);
     }
-    {
-        ScopedOutputVariable variable("");
-        EXPECT_EQ(AudioDevice::OutputFromEnvironment(), AudioOutput::Device);
-    }
-    EXPECT_TRUE(log.Lines().empty());
-    ScopedOutputVariable variable("loud");
-    EXPECT_EQ(AudioDevice::OutputFromEnvironment(), AudioOutput::Device);
-    EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains("loud"));
 }
 
 TEST(AudioDevice, AForcedSilentDeviceOpensNothingAndSaysNothing) {
@@ -74,72 +61,75 @@ TEST(AudioDevice, AForcedSilentDeviceOpensNothingAndSaysNothing) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-// OpenAL Soft reads its driver list once per process, so each of these runs in a fresh child process.
+// Each runs in a child process (OpenAL Soft reads its driver list once per process), with everything it
+// made destroyed before the child exits with 0 for a pass.
+
+bool NoDeviceRunsSilentAndSaysSoOnce() {
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    LogCapture log;
+    AudioDevice device(AudioOutput::Device);
+    AudioSource source(device);
+    source.SetClip(ToneClip());
+    source.Play();
+    device.Update(0.05f);
+    const bool silentButTiming = device.IsSilent() && source.IsPlaying() && source.Time() > 0.04f;
+    return silentButTiming && log.Lines().size() == 1 && log.Contains("no sound device: running silent") &&
+           log.Contains("PLIMMO_AUDIO=silent");
+}
+
+bool LookingForADeviceLogsOnlyItsOwnLine() {
+    LogCapture log;
+    AudioDevice device(AudioOutput::Device);
+    return log.Lines().size() == (device.IsSilent() ? 1u : 0u);
+}
+
+bool TheNullOutputPlaysThroughTheRealPath() {
+    LogCapture log;
+    AudioDevice device(AudioOutput::Null);
+    if (device.Output() != AudioOutput::Null) return false;
+    AudioSource source(device);
+    source.SetClip(ToneClip());
+    source.SetVolume(0.5f);
+    source.SetPitch(0.8f);
+    source.SetLoop(true);
+    source.Play();
+    source.PlayOneShot(ToneClip(), 0.5f);
+    const bool playing = source.IsPlaying() && source.PlayingOneShots() == 1;
+    source.Pause();
+    const bool paused = source.IsPaused() && !source.IsPlaying();
+    source.UnPause();
+    device.SetMasterVolume(0.5f);
+    device.Update(1.0f / 60);
+    source.Stop();
+    const bool stopped = !source.IsPlaying() && source.PlayingOneShots() == 0 && source.Time() == 0;
+    const bool quiet = log.Lines().empty();
+    // A second device cannot take OpenAL while this one holds it.
+    AudioDevice second(AudioOutput::Null);
+    const bool secondSilent = second.IsSilent() && log.Count("a second audio device runs silent") == 1;
+    log.Clear();
+    source.SetClip(ToneClip());
+    source.Play();
+    device.Update(1.0f / 60);
+    return playing && paused && stopped && quiet && secondSilent && log.Lines().empty();
+}
+
 class OpenAlDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
 TEST_F(OpenAlDeviceTest, WhenNoSoundDeviceOpensTheDeviceRunsSilentAndSaysSoOnce) {
-    EXPECT_EXIT(
-        {
-            setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-            LogCapture log;
-            AudioDevice device(AudioOutput::Device);
-            AudioSource source(device);
-            source.SetClip(ToneClip());
-            source.Play();
-            device.Update(0.05f);
-            const bool silentButTiming = device.IsSilent() && source.IsPlaying() && source.Time() > 0.04f;
-            const bool oneLine = log.Lines().size() == 1 && log.Contains("no sound device: running silent") &&
-                                 log.Contains("PLIMMO_AUDIO=silent");
-            std::exit(silentButTiming && oneLine ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(NoDeviceRunsSilentAndSaysSoOnce() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(OpenAlDeviceTest, LookingForTheSystemsSoundDeviceWritesNothingButTheDevicesOwnLine) {
     // Whether or not this machine has a sound card, the libraries underneath must not print.
-    EXPECT_EXIT(
-        {
-            LogCapture log;
-            AudioDevice device(AudioOutput::Device);
-            std::exit(log.Lines().size() == (device.IsSilent() ? 1u : 0u) ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), ::testing::Not(::testing::ContainsRegex("ALSA|AL lib")));
+    EXPECT_EXIT(std::exit(LookingForADeviceLogsOnlyItsOwnLine() ? 0 : 1), ::testing::ExitedWithCode(0),
+                ::testing::Not(::testing::ContainsRegex("ALSA|AL lib")));
 }
 
 TEST_F(OpenAlDeviceTest, OpenAlsNullOutputPlaysThroughTheRealPath) {
-    EXPECT_EXIT(
-        {
-            LogCapture log;
-            AudioDevice device(AudioOutput::Null);
-            if (device.Output() != AudioOutput::Null) std::exit(2);
-            AudioSource source(device);
-            source.SetClip(ToneClip());
-            source.SetVolume(0.5f);
-            source.SetPitch(0.8f);
-            source.SetLoop(true);
-            source.Play();
-            source.PlayOneShot(ToneClip(), 0.5f);
-            const bool playing = source.IsPlaying() && source.PlayingOneShots() == 1;
-            source.Pause();
-            const bool paused = source.IsPaused() && !source.IsPlaying();
-            source.UnPause();
-            device.SetMasterVolume(0.5f);
-            device.Update(1.0f / 60);
-            source.Stop();
-            const bool stopped = !source.IsPlaying() && source.PlayingOneShots() == 0 && source.Time() == 0;
-            // A second device cannot take OpenAL while this one holds it.
-            AudioDevice second(AudioOutput::Null);
-            const bool secondSilent = second.IsSilent();
-            log.Clear();
-            source.SetClip(ToneClip());
-            source.Play();
-            device.Update(1.0f / 60);
-            std::exit(playing && paused && stopped && secondSilent && log.Lines().empty() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(TheNullOutputPlaysThroughTheRealPath() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
