@@ -1,0 +1,316 @@
+#include "engine/softbody/SoftBody.h"
+
+#include "engine/base/Log.h"
+#include "engine/softbody/detail/LatticeFill.h"
+#include "engine/softbody/detail/Rotation.h"
+#include "engine/softbody/detail/Substep.h"
+
+#include <cassert>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// Lattices beyond this many cells take too long to fill to be a slime.
+constexpr long kMostLatticeCells = 4'000'000;
+// Clusters whose rest spread is flatter than this (determinant over the cube of the mean variance)
+// cannot be stretched as a whole.
+constexpr float kSolidSpread = 0.05f;
+// A cluster spans 3 x 3 x 3 lattice cells.
+constexpr std::uint32_t kMostMembers = 27;
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The first field out of range, or null.
+const char* InvalidField(const SoftBodyDef& def) {
+    if (def.vertices.empty()) return "vertices (the mesh has none)";
+    if (def.triangles.empty() || def.triangles.size() % 3 != 0)
+        return "triangles (need three indices per triangle)";
+    for (std::uint32_t index : def.triangles)
+        if (index >= def.vertices.size()) return "triangles (an index is past the vertices)";
+    for (const Vector3& v : def.vertices)
+        if (!Finite(v)) return "vertices (a vertex is not finite)";
+    if (!Finite(def.position)) return "position (not finite)";
+    if (!(glm::length(def.rotation) > 0.5f)) return "rotation (not a rotation)";
+    if (!(def.scale.x > 0.0f && def.scale.y > 0.0f && def.scale.z > 0.0f) || !Finite(def.scale))
+        return "scale (every axis must be above 0)";
+    if (!(def.particleSpacing > 0.0f) || !std::isfinite(def.particleSpacing))
+        return "particleSpacing (must be above 0)";
+    if (!(def.particleMass > 0.0f) || !std::isfinite(def.particleMass))
+        return "particleMass (must be above 0)";
+    if (!(def.stiffness > 0.0f && def.stiffness <= 1.0f)) return "stiffness (must be in (0, 1])";
+    if (!(def.plasticYield >= 0.0f) || !std::isfinite(def.plasticYield))
+        return "plasticYield (must be 0 or more)";
+    if (!(def.plasticCreep >= 0.0f && def.plasticCreep <= 1.0f)) return "plasticCreep (must be in [0, 1])";
+    if (!(def.plasticLimit >= 0.0f) || !std::isfinite(def.plasticLimit))
+        return "plasticLimit (must be 0 or more)";
+    if (def.maxParticles < 1) return "maxParticles (must be 1 or more)";
+    return nullptr;
+}
+
+// Cells with no neighbour among the 26 around them would float free of every cluster.
+std::vector<glm::ivec3> DropLoneCells(const std::vector<glm::ivec3>& cells, glm::ivec3 dims) {
+    std::vector<char> filled(static_cast<std::size_t>(dims.x) * dims.y * dims.z, 0);
+    auto at = [&](glm::ivec3 c) { return (static_cast<std::size_t>(c.z) * dims.y + c.y) * dims.x + c.x; };
+    for (const glm::ivec3& c : cells)
+        filled[at(c)] = 1;
+    std::vector<glm::ivec3> kept;
+    kept.reserve(cells.size());
+    for (const glm::ivec3& c : cells) {
+        bool neighbour = false;
+        for (int dz = -1; dz <= 1 && !neighbour; ++dz)
+            for (int dy = -1; dy <= 1 && !neighbour; ++dy)
+                for (int dx = -1; dx <= 1 && !neighbour; ++dx) {
+                    const glm::ivec3 n = c + glm::ivec3(dx, dy, dz);
+                    if ((dx || dy || dz) && glm::all(glm::greaterThanEqual(n, glm::ivec3(0))) &&
+                        glm::all(glm::lessThan(n, dims)) && filled[at(n)])
+                        neighbour = true;
+                }
+        if (neighbour) kept.push_back(c);
+    }
+    return kept;
+}
+
+float FrobeniusDistanceFromIdentity(const glm::mat3& m) {
+    float sum = 0.0f;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) {
+            const float d = m[c][r] - (c == r ? 1.0f : 0.0f);
+            sum += d * d;
+        }
+    return std::sqrt(sum);
+}
+
+} // namespace
+
+std::unique_ptr<SoftBody> SoftBody::Build(const SoftBodyDef& def) {
+    if (const char* bad = InvalidField(def)) {
+        Log::Error(std::string("softbody: SoftBodyDef.") + bad + "; no body made");
+        return nullptr;
+    }
+    std::vector<Vector3> scaled(def.vertices.begin(), def.vertices.end());
+    for (Vector3& v : scaled)
+        v *= def.scale;
+    detail::LatticeFill fill;
+    if (!detail::FillLattice(scaled, def.triangles, def.particleSpacing, kMostLatticeCells, fill)) {
+        Log::Error("softbody: SoftBodyDef.particleSpacing is too small for the mesh; no body made");
+        return nullptr;
+    }
+    const std::vector<glm::ivec3> cells = DropLoneCells(fill.cells, fill.dimensions);
+    if (cells.empty()) {
+        Log::Error("softbody: the mesh holds no particles at SoftBodyDef.particleSpacing (is it closed, and "
+                   "larger than the spacing?); no body made");
+        return nullptr;
+    }
+    if (static_cast<long>(cells.size()) > def.maxParticles) {
+        Log::Error("softbody: the mesh fills with " + std::to_string(cells.size()) +
+                   " particles, more than SoftBodyDef.maxParticles; no body made");
+        return nullptr;
+    }
+    const Quaternion rotation = glm::normalize(def.rotation);
+    std::vector<Vector3> positions;
+    positions.reserve(cells.size());
+    for (const glm::ivec3& c : cells)
+        positions.push_back(def.position + rotation * (fill.origin + Vector3(c) * fill.spacing));
+    std::vector<float> inverseMasses(cells.size(), 1.0f / def.particleMass);
+    std::unique_ptr<SoftBody> body(new SoftBody(def, std::move(positions), std::move(inverseMasses)));
+    body->BuildClusters(cells, fill.dimensions);
+    return body;
+}
+
+SoftBody::SoftBody(const SoftBodyDef& def, std::vector<Vector3> positions, std::vector<float> inverseMasses)
+    : Actor(ActorKind::Body, std::move(positions), std::move(inverseMasses), def.particleSpacing),
+      spacing_(def.particleSpacing), stiffness_(def.stiffness), plasticYield_(def.plasticYield),
+      plasticCreep_(def.plasticCreep), plasticLimit_(def.plasticLimit) {}
+
+void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells, glm::ivec3 dims) {
+    std::vector<int> particleAt(static_cast<std::size_t>(dims.x) * dims.y * dims.z, -1);
+    auto at = [&](glm::ivec3 c) { return (static_cast<std::size_t>(c.z) * dims.y + c.y) * dims.x + c.x; };
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        particleAt[at(cells[i])] = static_cast<int>(i);
+    const std::span<const Vector3> rest = InitialPositions();
+
+    std::vector<std::uint32_t> members;
+    for (int cz = 0; cz < dims.z; cz += 2)
+        for (int cy = 0; cy < dims.y; cy += 2)
+            for (int cx = 0; cx < dims.x; cx += 2) {
+                members.clear();
+                for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, dims.z - 1); ++z)
+                    for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, dims.y - 1); ++y)
+                        for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, dims.x - 1); ++x)
+                            if (const int p = particleAt[at({x, y, z})]; p >= 0) members.push_back(p);
+                if (members.size() < 2) continue;
+
+                Vector3 centre(0.0f);
+                for (std::uint32_t p : members)
+                    centre += rest[p];
+                centre /= static_cast<float>(members.size());
+                glm::mat3 covariance(0.0f);
+                const auto first = static_cast<std::uint32_t>(memberParticle_.size());
+                for (std::uint32_t p : members) {
+                    const Vector3 q = rest[p] - centre;
+                    memberParticle_.push_back(p);
+                    initialShape_.memberRest.push_back(q);
+                    covariance += glm::outerProduct(q, q);
+                }
+                const float meanVariance = (covariance[0][0] + covariance[1][1] + covariance[2][2]) / 3.0f;
+                const bool solid =
+                    glm::determinant(covariance) > kSolidSpread * meanVariance * meanVariance * meanVariance;
+                clusters_.push_back({first, static_cast<std::uint32_t>(members.size()),
+                                     1.0f / static_cast<float>(members.size()), solid});
+                initialShape_.covariance.push_back(covariance);
+                initialShape_.covarianceInverse.push_back(solid ? glm::inverse(covariance) : glm::mat3(0.0f));
+                initialShape_.plasticStretch.push_back(glm::mat3(1.0f));
+            }
+    deformations_.assign(clusters_.size(), glm::mat3(0.0f));
+    ResetShape();
+}
+
+void SoftBody::ResetShape() {
+    rest_ = initialShape_;
+    rotations_.assign(clusters_.size(), glm::identity<Quaternion>());
+}
+
+void SoftBody::SolveConstraints(const detail::Substep& substep, Vector3* x, const float* w) {
+    const float share = substep.Share(stiffness_);
+    const bool keepDeformations = plasticCreep_ > 0.0f;
+    const std::uint32_t* particles = memberParticle_.data();
+    const Vector3* restOffsets = rest_.memberRest.data();
+    for (std::size_t c = 0; c < clusters_.size(); ++c) {
+        const Cluster& cluster = clusters_[c];
+        const std::uint32_t* index = particles + cluster.first;
+        const Vector3* q = restOffsets + cluster.first;
+        // Sums are taken about one member, not the world origin, so far-off bodies keep their precision;
+        // the rest offsets sum to zero, so the origin drops out of the deformation. Plain float
+        // arithmetic here: this loop is most of a body's step.
+        const Vector3 origin = x[index[0]];
+        float sx = 0, sy = 0, sz = 0;
+        // a_rk = sum of d_r * q_k.
+        float a00 = 0, a01 = 0, a02 = 0, a10 = 0, a11 = 0, a12 = 0, a20 = 0, a21 = 0, a22 = 0;
+        for (std::uint32_t m = 0; m < cluster.count; ++m) {
+            const Vector3& p = x[index[m]];
+            const Vector3& r = q[m];
+            const float dx = p.x - origin.x, dy = p.y - origin.y, dz = p.z - origin.z;
+            sx += dx, sy += dy, sz += dz;
+            a00 += dx * r.x, a01 += dx * r.y, a02 += dx * r.z;
+            a10 += dy * r.x, a11 += dy * r.y, a12 += dy * r.z;
+            a20 += dz * r.x, a21 += dz * r.y, a22 += dz * r.z;
+        }
+        const float cx = origin.x + sx * cluster.inverseCount;
+        const float cy = origin.y + sy * cluster.inverseCount;
+        const float cz = origin.z + sz * cluster.inverseCount;
+        const detail::Matrix3 deformation{{{a00, a01, a02}, {a10, a11, a12}, {a20, a21, a22}}};
+        const detail::Matrix3 rotation = detail::ExtractRotation(deformation, rotations_[c]);
+        if (keepDeformations) deformations_[c] = glm::mat3(a00, a10, a20, a01, a11, a21, a02, a12, a22);
+        const float r00 = rotation.m[0][0], r01 = rotation.m[0][1], r02 = rotation.m[0][2];
+        const float r10 = rotation.m[1][0], r11 = rotation.m[1][1], r12 = rotation.m[1][2];
+        const float r20 = rotation.m[2][0], r21 = rotation.m[2][1], r22 = rotation.m[2][2];
+
+        float pulls[kMostMembers][3];
+        float px = 0, py = 0, pz = 0;
+        bool allMovable = true;
+        for (std::uint32_t m = 0; m < cluster.count; ++m) {
+            const Vector3& p = x[index[m]];
+            const Vector3& o = q[m];
+            float* pull = pulls[m];
+            pull[0] = (r00 * o.x + r01 * o.y + r02 * o.z + cx - p.x) * share;
+            pull[1] = (r10 * o.x + r11 * o.y + r12 * o.z + cy - p.y) * share;
+            pull[2] = (r20 * o.x + r21 * o.y + r22 * o.z + cz - p.z) * share;
+            px += pull[0], py += pull[1], pz += pull[2];
+            allMovable = allMovable && w[index[m]] > 0.0f;
+        }
+        // A free cluster must not move its own centre, or rounding in the rest offsets and the centre
+        // would push the body along by a steady hair each substep, which adds up to a drift. Clusters
+        // with pinned members are held from outside anyway.
+        const float keep = allMovable ? cluster.inverseCount : 0.0f;
+        px *= keep, py *= keep, pz *= keep;
+        for (std::uint32_t m = 0; m < cluster.count; ++m) {
+            const std::uint32_t p = index[m];
+            if (w[p] <= 0.0f) continue;
+            x[p].x += pulls[m][0] - px;
+            x[p].y += pulls[m][1] - py;
+            x[p].z += pulls[m][2] - pz;
+        }
+    }
+}
+
+void SoftBody::EndSubstep(const detail::Substep& substep, const Vector3* x) {
+    if (plasticCreep_ <= 0.0f) return;
+    const float creep = substep.ShareOfRate(plasticCreep_);
+    for (std::size_t c = 0; c < clusters_.size(); ++c) {
+        if (clusters_[c].solid)
+            FlowSolid(c, creep);
+        else
+            FlowByParticle(c, creep, x);
+    }
+}
+
+void SoftBody::FlowSolid(std::size_t c, float creep) {
+    const glm::mat3 r = glm::mat3_cast(rotations_[c]);
+    // The best linear fit of the rest shape to the particles, with the rotation taken out.
+    glm::mat3 stretch = glm::transpose(r) * (deformations_[c] * rest_.covarianceInverse[c]);
+    stretch = 0.5f * (stretch + glm::transpose(stretch));
+    const float strain = FrobeniusDistanceFromIdentity(stretch);
+    if (strain <= plasticYield_) return;
+    glm::mat3 flow =
+        glm::mat3(1.0f) + (stretch - glm::mat3(1.0f)) * (creep * (strain - plasticYield_) / strain);
+    const float det = glm::determinant(flow);
+    if (det < 0.01f) return;
+    // Flow keeps the cluster's volume: slime is stretched thin, not made more of.
+    flow *= 1.0f / std::cbrt(det);
+    const glm::mat3 total = flow * rest_.plasticStretch[c];
+    if (FrobeniusDistanceFromIdentity(total) > plasticLimit_) return;
+    rest_.plasticStretch[c] = total;
+    const Cluster& cluster = clusters_[c];
+    for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
+        rest_.memberRest[m] = flow * rest_.memberRest[m];
+    rest_.covariance[c] = flow * rest_.covariance[c] * glm::transpose(flow);
+    rest_.covarianceInverse[c] = glm::inverse(rest_.covariance[c]);
+}
+
+void SoftBody::FlowByParticle(std::size_t c, float creep, const Vector3* x) {
+    const Cluster& cluster = clusters_[c];
+    Vector3 centre(0.0f);
+    for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
+        centre += x[memberParticle_[m]];
+    centre *= cluster.inverseCount;
+    const glm::mat3 unrotate = glm::transpose(glm::mat3_cast(rotations_[c]));
+    const float yieldDistance = plasticYield_ * spacing_;
+    const float limitDistance = plasticLimit_ * spacing_;
+    Vector3 shift(0.0f);
+    for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m) {
+        const Vector3 off = unrotate * (x[memberParticle_[m]] - centre) - rest_.memberRest[m];
+        const float distance = glm::length(off);
+        if (distance <= yieldDistance) continue;
+        const Vector3 moved = rest_.memberRest[m] + off * (creep * (distance - yieldDistance) / distance);
+        if (glm::length(moved - initialShape_.memberRest[m]) > limitDistance) continue;
+        rest_.memberRest[m] = moved;
+    }
+    // Offsets must keep summing to zero for the cluster's centre to stay its mean.
+    for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
+        shift += rest_.memberRest[m];
+    shift *= cluster.inverseCount;
+    for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
+        rest_.memberRest[m] -= shift;
+}
+
+void SoftBody::ComputeParticleRotations(std::span<Quaternion> out) const {
+    assert(static_cast<int>(out.size()) >= ParticleCount());
+    std::fill(out.begin(), out.end(), Quaternion(0.0f, 0.0f, 0.0f, 0.0f));
+    for (std::size_t c = 0; c < clusters_.size(); ++c) {
+        const Cluster& cluster = clusters_[c];
+        for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m) {
+            Quaternion& sum = out[memberParticle_[m]];
+            const Quaternion q = rotations_[c];
+            // q and -q are the same turn; add them on one side so they do not cancel.
+            sum = sum + (glm::dot(sum, q) < 0.0f ? -q : q);
+        }
+    }
+    for (Quaternion& q : out)
+        q = glm::dot(q, q) > 0.0f ? glm::normalize(q) : glm::identity<Quaternion>();
+}
+
+} // namespace engine

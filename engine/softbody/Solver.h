@@ -1,0 +1,103 @@
+#pragma once
+// The particle solver: owns every actor (SoftBody, SoftSheet) and particle handle, and steps them.
+// Made and owned by whoever runs the simulation (the world's soft-body service in the app, a test or a
+// benchmark directly); destroying it destroys its actors and handles. Not thread-safe: one thread.
+//
+// Each Step(deltaTime) splits the frame into substeps (at least Parameters().substeps, none longer than
+// maxSubstepLength) and runs, per enabled actor and per substep, these stages in order:
+//   1. integrate: gravity and damping on velocities, positions move by them;
+//   2. pin: held particles go to their handle's point for this substep;
+//   3. constraints: one pass of the actor's own (clusters for a body; distances, bending, rest pull for
+//      a sheet);
+//   4. pin again, so held particles end the substep exactly on their points;
+//   5. velocities from the positions' change over the substep;
+//   6. end of substep: plastic flow of a body's rest shape.
+// Results are read after the step; nothing calls out during it. The same inputs always give the same
+// particles.
+
+#include "engine/softbody/Actor.h"
+#include "engine/softbody/ParticleHandle.h"
+#include "engine/softbody/SolverParameters.h"
+#include "engine/softbody/detail/ParticleArrays.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class SoftBody;
+class SoftSheet;
+struct SoftBodyDef;
+struct SoftSheetDef;
+
+class Solver {
+public:
+    // Parameters out of range log a line and the defaults are used.
+    explicit Solver(const SolverParameters& parameters = {});
+    ~Solver();
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+
+    // The values to apply at the next UpdateParameters(); edit them freely.
+    SolverParameters& Parameters() { return pending_; }
+    // The values the steps use.
+    const SolverParameters& ActiveParameters() const { return active_; }
+    // Applies Parameters(). A value out of range logs a line naming it, and nothing changes (the
+    // pending values are set back to the active ones).
+    bool UpdateParameters();
+
+    // A null id, with a log line naming the field, when the def is not valid.
+    ActorId CreateBody(const SoftBodyDef& def);
+    ActorId CreateSheet(const SoftSheetDef& def);
+    // Handles bound to the actor let go of its particles. A stale id does nothing.
+    void DestroyActor(ActorId id);
+    // Null for a stale or null id. Pointers stay valid until the actor is destroyed.
+    Actor* GetActor(ActorId id);
+    const Actor* GetActor(ActorId id) const;
+    // Null also when the actor is of the other kind.
+    SoftBody* GetBody(ActorId id);
+    SoftSheet* GetSheet(ActorId id);
+    int ActorCount() const;
+    int ParticleCount() const { return static_cast<int>(particles_.positions.size()); }
+
+    // A new enabled handle, bound to `actor` (or to none).
+    HandleId CreateHandle(ActorId actor = {});
+    void DestroyHandle(HandleId id);
+    ParticleHandle* GetHandle(HandleId id);
+
+    // Advances by `deltaTime` seconds of game time; 0 does nothing, a negative or non-finite time logs
+    // a line and does nothing.
+    void Step(float deltaTime);
+    // Substeps and simulated seconds of the last Step(): less time than given when the frame was longer
+    // than the substep limit allows.
+    int LastSubstepCount() const { return lastSubsteps_; }
+    float LastSimulatedTime() const { return lastSimulatedTime_; }
+
+private:
+    struct ActorSlot {
+        std::unique_ptr<Actor> actor;
+        std::uint32_t generation = 1;
+    };
+    struct HandleSlot {
+        std::unique_ptr<ParticleHandle> handle;
+        std::uint32_t generation = 1;
+    };
+
+    ActorId AddActor(std::unique_ptr<Actor> actor);
+    void StepActor(Actor& actor, int substeps, float substepLength);
+    void GatherHandles(const Actor& actor);
+    void PinHeld(Vector3* positions) const;
+
+    SolverParameters pending_;
+    SolverParameters active_;
+    detail::ParticleArrays particles_;
+    std::vector<ActorSlot> actors_;
+    std::vector<HandleSlot> handles_;
+    // Scratch of StepActor, kept to avoid allocating each step.
+    std::vector<ParticleHandle*> actorHandles_;
+    std::vector<ParticleHandle::Frame> frames_;
+    int lastSubsteps_ = 0;
+    float lastSimulatedTime_ = 0.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,181 @@
+#include "SoftBodyTestHelpers.h"
+#include "engine/base/Log.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+using namespace engine;
+using namespace engine::softbodytest;
+
+SolverParameters Weightless(float damping) {
+    SolverParameters p;
+    p.gravity = Vector3(0.0f);
+    p.damping = damping;
+    return p;
+}
+
+SoftBodyDef Jelly(float spacing) {
+    SoftBodyDef def;
+    def.particleSpacing = spacing;
+    def.stiffness = 0.5f;
+    return def;
+}
+
+TEST(SoftBody, FillsASphereWithALatticeOfParticlesInsideIt) {
+    Solver solver;
+    const TriangleMesh sphere = TriangleMesh::Sphere(1.0f, 12);
+    SoftBodyDef def = Jelly(0.13f);
+    def.vertices = sphere.vertices;
+    def.triangles = sphere.triangles;
+    def.position = Vector3(5.0f, -2.0f, 1.0f);
+    const SoftBody* body = solver.GetBody(solver.CreateBody(def));
+    ASSERT_NE(body, nullptr);
+
+    const float expected = 4.0f / 3.0f * std::numbers::pi_v<float> / (0.13f * 0.13f * 0.13f);
+    EXPECT_NEAR(body->ParticleCount(), expected, expected * 0.05f);
+    for (const Vector3& p : body->Positions())
+        ASSERT_LT(glm::distance(p, def.position), 1.0f);
+    EXPECT_LT(glm::distance(Centroid(body->Positions()), def.position), 0.01f);
+    // One cluster per second lattice cell along each axis (and part-filled ones along the surface),
+    // each particle in one to eight of them.
+    EXPECT_GT(body->ClusterCount(), body->ParticleCount() / 8);
+    EXPECT_LT(body->ClusterCount(), body->ParticleCount() / 4);
+    EXPECT_GE(body->ClusterMemberCount(), body->ParticleCount() * 2);
+    EXPECT_LE(body->ClusterMemberCount(), body->ParticleCount() * 8);
+}
+
+TEST(SoftBody, FillsTheSameWhicheverWayTheTrianglesFace) {
+    TriangleMesh outward = TriangleMesh::RoundedBox(Vector3(1.0f, 0.6f, 0.4f), 0.2f, 6);
+    TriangleMesh inward = outward;
+    for (std::size_t t = 0; t < inward.triangles.size(); t += 3)
+        std::swap(inward.triangles[t + 1], inward.triangles[t + 2]);
+    Solver solver;
+    SoftBodyDef def = Jelly(0.1f);
+    def.vertices = outward.vertices;
+    def.triangles = outward.triangles;
+    const Actor* a = solver.GetActor(solver.CreateBody(def));
+    def.triangles = inward.triangles;
+    const Actor* b = solver.GetActor(solver.CreateBody(def));
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(a->ParticleCount(), 300);
+    EXPECT_EQ(a->ParticleCount(), b->ParticleCount());
+}
+
+TEST(SoftBody, ScaledAndTurnedDefPlacesTheBodyInTheWorld) {
+    const TriangleMesh box = TriangleMesh::RoundedBox(Vector3(1.0f), 0.0f, 2);
+    Solver solver;
+    SoftBodyDef def = Jelly(0.3f);
+    def.vertices = box.vertices;
+    def.triangles = box.triangles;
+    def.scale = Vector3(2.0f, 0.5f, 0.5f);
+    def.rotation = glm::angleAxis(glm::radians(90.0f), Vector3(0.0f, 0.0f, 1.0f));
+    const Actor* body = solver.GetActor(solver.CreateBody(def));
+    ASSERT_NE(body, nullptr);
+    // Long along x before the turn, so long along y after it.
+    EXPECT_NEAR(Extent(body->Positions(), 1), 4.0f, 0.3f);
+    EXPECT_NEAR(Extent(body->Positions(), 0), 1.0f, 0.3f);
+    EXPECT_LT(Extent(body->Positions(), 2), 1.0f);
+}
+
+struct BadDef {
+    const char* field;
+    void (*spoil)(SoftBodyDef&);
+};
+
+class SoftBodyDefCheck : public ::testing::TestWithParam<BadDef> {};
+
+TEST_P(SoftBodyDefCheck, RefusesADefWithAFieldOutOfRangeAndNamesIt) {
+    const TriangleMesh sphere = TriangleMesh::Sphere(1.0f, 4);
+    std::vector<std::uint32_t> badTriangles = sphere.triangles;
+    badTriangles[4] = 100000;
+    SoftBodyDef def = Jelly(0.2f);
+    def.vertices = sphere.vertices;
+    def.triangles = sphere.triangles;
+    GetParam().spoil(def);
+    if (std::string(GetParam().field) == "triangles (an index") def.triangles = badTriangles;
+    Solver solver;
+    LogCapture log;
+    EXPECT_TRUE(solver.CreateBody(def).IsNull());
+    EXPECT_EQ(solver.ActorCount(), 0);
+    EXPECT_TRUE(log.Contains(GetParam().field)) << (log.Lines().empty() ? "no log" : log.Lines()[0].text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryField, SoftBodyDefCheck,
+    ::testing::Values(BadDef{"vertices", [](SoftBodyDef& d) { d.vertices = {}; }},
+                      BadDef{"triangles (need", [](SoftBodyDef& d) { d.triangles = d.triangles.first(7); }},
+                      BadDef{"triangles (an index", [](SoftBodyDef&) {}},
+                      BadDef{"scale", [](SoftBodyDef& d) { d.scale.y = 0.0f; }},
+                      BadDef{"rotation", [](SoftBodyDef& d) { d.rotation = Quaternion(0, 0, 0, 0); }},
+                      BadDef{"position", [](SoftBodyDef& d) { d.position.x = NAN; }},
+                      BadDef{"particleSpacing (must", [](SoftBodyDef& d) { d.particleSpacing = -0.1f; }},
+                      BadDef{"particleSpacing is too small",
+                             [](SoftBodyDef& d) { d.particleSpacing = 1e-4f; }},
+                      BadDef{"particleMass", [](SoftBodyDef& d) { d.particleMass = 0.0f; }},
+                      BadDef{"stiffness", [](SoftBodyDef& d) { d.stiffness = 1.5f; }},
+                      BadDef{"plasticYield", [](SoftBodyDef& d) { d.plasticYield = -1.0f; }},
+                      BadDef{"plasticCreep", [](SoftBodyDef& d) { d.plasticCreep = 2.0f; }},
+                      BadDef{"plasticLimit", [](SoftBodyDef& d) { d.plasticLimit = NAN; }},
+                      BadDef{"maxParticles", [](SoftBodyDef& d) { d.maxParticles = 100; }},
+                      BadDef{"holds no particles", [](SoftBodyDef& d) { d.particleSpacing = 5.0f; }}));
+
+struct LeftAlone {
+    float frameTime;
+    const char* name;
+};
+
+class SoftBodyLeftAlone : public ::testing::TestWithParam<LeftAlone> {};
+
+TEST_P(SoftBodyLeftAlone, KeepsItsVolumeAndPlaceAndStaysWhole) {
+    Solver solver(Weightless(0.5f));
+    MeshedBody body(solver, TriangleMesh::Sphere(1.0f, 6), Jelly(0.34f));
+    Actor& actor = *solver.GetActor(body.id);
+    const float volume = body.Volume(solver);
+    const Vector3 centre = Centroid(actor.Positions());
+    Stir(actor, 2.0f);
+
+    for (int frame = 0; frame < 10000; ++frame) {
+        solver.Step(GetParam().frameTime);
+        if (frame % 500 == 0) {
+            ASSERT_TRUE(AllFinite(actor.Positions())) << "frame " << frame;
+            ASSERT_LT(LargestDistanceFrom(actor.Positions(), centre), 1.5f) << "frame " << frame;
+        }
+    }
+    EXPECT_NEAR(body.Volume(solver), volume, volume * 0.03f);
+    EXPECT_LT(glm::distance(Centroid(actor.Positions()), centre), 0.01f);
+    // Settled back into its shape, not a frozen blob.
+    std::vector<Vector3> initial(actor.InitialPositions().begin(), actor.InitialPositions().end());
+    const Vector3 drift = Centroid(actor.Positions()) - centre;
+    for (Vector3& p : initial)
+        p += drift;
+    EXPECT_LT(LargestMove(actor.Positions(), initial), 0.34f * 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, SoftBodyLeftAlone,
+                         ::testing::Values(LeftAlone{1.0f / 60.0f, "Sixtieth"},
+                                           LeftAlone{1.0f / 15.0f, "Fifteenth"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoftBody, FallsAsAWholeUnderGravityKeepingItsShape) {
+    SolverParameters p;
+    p.gravity = Vector3(0.0f, -9.81f, 0.0f);
+    p.damping = 0.0f;
+    Solver solver(p);
+    MeshedBody body(solver, TriangleMesh::Sphere(1.0f, 6), Jelly(0.3f));
+    const Actor& actor = *solver.GetActor(body.id);
+    const Vector3 start = Centroid(actor.Positions());
+    for (int frame = 0; frame < 60; ++frame)
+        solver.Step(1.0f / 60.0f);
+
+    const Vector3 fall = Centroid(actor.Positions()) - start;
+    EXPECT_NEAR(fall.y, -0.5f * 9.81f, 0.5f * 9.81f * 0.01f);
+    EXPECT_NEAR(fall.x, 0.0f, 1e-4f);
+    for (int i = 0; i < actor.ParticleCount(); ++i)
+        ASSERT_LT(glm::distance(actor.Position(i) - fall, actor.InitialPositions()[i]), 1e-3f)
+            << "particle " << i;
+}
+
+} // namespace
