@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/WorldAudio.h"
 #include "engine/base/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/DeviceId.h"
@@ -96,9 +97,7 @@ void Application::MakeServices() {
     }
     world_.SetService(analytics);
 
-    auto audio = std::make_shared<AudioDevice>();
-    world_.SetService(audio);
-    world_.AddFrameHook(FramePhase::EndOfFrame, [audio](World& w) { audio->Update(w.time().unscaledDeltaTime()); });
+    WorldAudio::Install(world_, std::make_shared<AudioDevice>());
 }
 
 void Application::MakeSurface() {
