@@ -47,7 +47,7 @@ void BM_BodyFrame(benchmark::State& state) {
     state.counters["clusters"] = body.ClusterCount();
     state.counters["members"] = body.ClusterMemberCount();
     state.counters["ns_per_member_update"] = benchmark::Counter(
-        static_cast<double>(body.ClusterMemberCount()) * solver.ActiveParameters().substeps * 1e-9,
+        static_cast<double>(body.ClusterMemberCount()) * solver.ActiveParameters().substeps,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BodyFrame)->Arg(0)->Arg(50)->ArgName("creepPercent")->Unit(benchmark::kMicrosecond);

@@ -163,6 +163,7 @@ void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells, glm::ivec3 di
                                      1.0f / static_cast<float>(members.size()), solid});
                 initialShape_.covariance.push_back(covariance);
                 initialShape_.covarianceInverse.push_back(solid ? glm::inverse(covariance) : glm::mat3(0.0f));
+                initialShape_.rotationGain.push_back(detail::RotationGain(covariance));
                 initialShape_.plasticStretch.push_back(glm::mat3(1.0f));
             }
     deformations_.assign(clusters_.size(), glm::mat3(0.0f));
@@ -203,7 +204,8 @@ void SoftBody::SolveConstraints(const detail::Substep& substep, Vector3* x, cons
         const float cy = origin.y + sy * cluster.inverseCount;
         const float cz = origin.z + sz * cluster.inverseCount;
         const detail::Matrix3 deformation{{{a00, a01, a02}, {a10, a11, a12}, {a20, a21, a22}}};
-        const detail::Matrix3 rotation = detail::ExtractRotation(deformation, rotations_[c]);
+        const detail::Matrix3 rotation =
+            detail::ExtractRotation(deformation, rest_.rotationGain[c], rotations_[c]);
         if (keepDeformations) deformations_[c] = glm::mat3(a00, a10, a20, a01, a11, a21, a02, a12, a22);
         const float r00 = rotation.m[0][0], r01 = rotation.m[0][1], r02 = rotation.m[0][2];
         const float r10 = rotation.m[1][0], r11 = rotation.m[1][1], r12 = rotation.m[1][2];
@@ -269,6 +271,7 @@ void SoftBody::FlowSolid(std::size_t c, float creep) {
         rest_.memberRest[m] = flow * rest_.memberRest[m];
     rest_.covariance[c] = flow * rest_.covariance[c] * glm::transpose(flow);
     rest_.covarianceInverse[c] = glm::inverse(rest_.covariance[c]);
+    rest_.rotationGain[c] = detail::RotationGain(rest_.covariance[c]);
 }
 
 void SoftBody::FlowByParticle(std::size_t c, float creep, const Vector3* x) {
@@ -293,8 +296,13 @@ void SoftBody::FlowByParticle(std::size_t c, float creep, const Vector3* x) {
     for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
         shift += rest_.memberRest[m];
     shift *= cluster.inverseCount;
-    for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
+    glm::mat3 covariance(0.0f);
+    for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m) {
         rest_.memberRest[m] -= shift;
+        covariance += glm::outerProduct(rest_.memberRest[m], rest_.memberRest[m]);
+    }
+    rest_.covariance[c] = covariance;
+    rest_.rotationGain[c] = detail::RotationGain(covariance);
 }
 
 void SoftBody::ComputeParticleRotations(std::span<Quaternion> out) const {

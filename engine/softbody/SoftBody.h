@@ -51,6 +51,7 @@ private:
         std::vector<Vector3> memberRest;
         std::vector<glm::mat3> covariance;
         std::vector<glm::mat3> covarianceInverse;
+        std::vector<glm::mat3> rotationGain;
         std::vector<glm::mat3> plasticStretch;
     };
 

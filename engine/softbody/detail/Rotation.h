@@ -1,9 +1,17 @@
 #pragma once
-// The rotation part of a 3x3 deformation, found by refining a guess (the rotation of the last
-// substep), so it costs one or two cheap iterations per call and never flips when the shape inverts.
-// Plain float arithmetic: it runs once per cluster per substep.
+// The rotation that best fits a cluster's rest shape to its particles (least squares), found by
+// refining a guess (the rotation of the last substep). Plain float arithmetic: it runs once per cluster
+// per substep.
+//
+// The fit must be the exact least-squares one: only then does matching a spinning cluster leave its
+// angular momentum alone. A step of the plain "rotate the axes towards the columns" iteration removes
+// only part of the error (two thirds for a round cluster, less for a flat one), and whatever is left
+// each substep brakes the spin. So each step is a Newton step for the rest shape's own spread, which
+// ends the search in one or two steps; far off (the shape turned inside out), the plain step leads.
 
 #include "engine/base/Math.h"
+
+#include <cmath>
 
 namespace engine::detail {
 
@@ -19,10 +27,18 @@ inline Matrix3 RotationMatrix(const Quaternion& q) {
              {2 * (x * z - w * y), 2 * (y * z + w * x), 1 - 2 * (x * x + y * y)}}};
 }
 
-// Turns `rotation` towards the rotation of `a` (sums of position times rest offset) and returns its
-// matrix. Each iteration rotates by the axis-angle that best aligns the rotated axes with the columns
-// of `a`; it stops once that angle is negligible.
-inline Matrix3 ExtractRotation(const Matrix3& a, Quaternion& rotation, int maxIterations = 4) {
+// The Newton gain of a rest shape with spread (covariance) `c`: inverse(trace(c) I - c), slightly
+// regularised so a cluster on a line, whose turn about that line is free, still gets a finite gain.
+inline glm::mat3 RotationGain(const glm::mat3& c) {
+    const float trace = c[0][0] + c[1][1] + c[2][2];
+    return glm::inverse(glm::mat3(trace * 1.001f + 1e-12f) - c);
+}
+
+// Turns `rotation` to the best fit for `a` (sums of position times rest offset, by rows) and returns its
+// matrix. `gain` is RotationGain of the rest spread.
+inline Matrix3 ExtractRotation(const Matrix3& a, const glm::mat3& gain, Quaternion& rotation,
+                               int maxIterations = 3) {
+    constexpr float kLargestStep = 0.5f; // radians
     Matrix3 r = RotationMatrix(rotation);
     for (int i = 0; i < maxIterations; ++i) {
         float tx = 0, ty = 0, tz = 0, alignment = 0;
@@ -34,15 +50,31 @@ inline Matrix3 ExtractRotation(const Matrix3& a, Quaternion& rotation, int maxIt
             tz += rx * ay - ry * ax;
             alignment += rx * ax + ry * ay + rz * az;
         }
-        const float scale = 1.0f / (std::fabs(alignment) + 1.0e-9f);
-        tx *= scale, ty *= scale, tz *= scale;
-        const float angle = std::sqrt(tx * tx + ty * ty + tz * tz);
-        if (angle < 1.0e-6f) break;
-        const float s = std::sin(angle * 0.5f) / angle;
+        float wx, wy, wz;
+        if (alignment > 0.0f) {
+            // Into the rotated frame, through the gain, and back.
+            const float bx = r.m[0][0] * tx + r.m[1][0] * ty + r.m[2][0] * tz;
+            const float by = r.m[0][1] * tx + r.m[1][1] * ty + r.m[2][1] * tz;
+            const float bz = r.m[0][2] * tx + r.m[1][2] * ty + r.m[2][2] * tz;
+            const float gx = gain[0][0] * bx + gain[1][0] * by + gain[2][0] * bz;
+            const float gy = gain[0][1] * bx + gain[1][1] * by + gain[2][1] * bz;
+            const float gz = gain[0][2] * bx + gain[1][2] * by + gain[2][2] * bz;
+            wx = r.m[0][0] * gx + r.m[0][1] * gy + r.m[0][2] * gz;
+            wy = r.m[1][0] * gx + r.m[1][1] * gy + r.m[1][2] * gz;
+            wz = r.m[2][0] * gx + r.m[2][1] * gy + r.m[2][2] * gz;
+        } else {
+            const float scale = 1.0f / (std::fabs(alignment) + 1.0e-9f);
+            wx = tx * scale, wy = ty * scale, wz = tz * scale;
+        }
+        float angle = std::sqrt(wx * wx + wy * wy + wz * wz);
+        if (angle < 1.0e-7f) break;
+        const float step = std::min(angle, kLargestStep);
+        const float s = std::sin(step * 0.5f) / angle;
         // glm's constructor takes w first.
-        const Quaternion turn = Quaternion(std::cos(angle * 0.5f), tx * s, ty * s, tz * s);
+        const Quaternion turn(std::cos(step * 0.5f), wx * s, wy * s, wz * s);
         rotation = glm::normalize(turn * rotation);
         r = RotationMatrix(rotation);
+        if (angle < 1.0e-4f) break; // a Newton step this small has landed
     }
     return r;
 }

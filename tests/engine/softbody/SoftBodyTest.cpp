@@ -178,4 +178,104 @@ TEST(SoftBody, FallsAsAWholeUnderGravityKeepingItsShape) {
             << "particle " << i;
 }
 
+// A 2 x 1 x 1 bar held at both ends; the right end is pulled 1 unit out over a second and held there
+// for half a second, then both ends are let go.
+struct PulledBar {
+    Solver solver{Weightless(0.9f)};
+    MeshedBody body;
+    HandleId left, right;
+    float restLength = 0.0f;
+    float restVolume = 0.0f;
+
+    explicit PulledBar(float creep)
+        : body(solver, TriangleMesh::RoundedBox(Vector3(1.0f, 0.5f, 0.5f), 0.2f, 6), Bar(creep)) {
+        Actor& actor = *solver.GetActor(body.id);
+        restLength = Extent(actor.Positions(), 0);
+        restVolume = body.Volume(solver);
+        left = solver.CreateHandle(body.id);
+        right = solver.CreateHandle(body.id);
+        Left().SetTransform(Vector3(-1.0f, 0.0f, 0.0f), glm::identity<Quaternion>());
+        Right().SetTransform(Vector3(1.0f, 0.0f, 0.0f), glm::identity<Quaternion>());
+        for (int i = 0; i < actor.ParticleCount(); ++i) {
+            if (actor.Position(i).x < -0.7f) Left().AddParticle(i, actor.Position(i), 0.0f);
+            if (actor.Position(i).x > 0.7f) Right().AddParticle(i, actor.Position(i), 0.0f);
+        }
+    }
+    static SoftBodyDef Bar(float creep) {
+        SoftBodyDef def = Jelly(0.2f);
+        def.plasticCreep = creep;
+        return def;
+    }
+    ParticleHandle& Left() { return *solver.GetHandle(left); }
+    ParticleHandle& Right() { return *solver.GetHandle(right); }
+    const Actor& Body() { return *solver.GetActor(body.id); }
+    float Length() { return Extent(Body().Positions(), 0); }
+
+    void PullAndRelease() {
+        for (int frame = 1; frame <= 90; ++frame) {
+            Right().SetTransform(Vector3(1.0f + std::min(frame, 60) / 60.0f, 0.0f, 0.0f),
+                                 glm::identity<Quaternion>());
+            solver.Step(1.0f / 60.0f);
+        }
+        Left().Clear();
+        Right().Clear();
+    }
+    void Run(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame)
+            solver.Step(1.0f / 60.0f);
+    }
+};
+
+TEST(SoftBodyPlasticity, AnElasticBodySpringsBackAfterAPull) {
+    PulledBar bar(0.0f);
+    bar.PullAndRelease();
+    bar.Run(4.0f);
+    EXPECT_NEAR(bar.Length(), bar.restLength, 0.1f);
+    EXPECT_NEAR(bar.body.Volume(bar.solver), bar.restVolume, bar.restVolume * 0.03f);
+}
+
+TEST(SoftBodyPlasticity, APlasticBodyKeepsThePulledShapeAndRoughlyItsVolume) {
+    PulledBar bar(1.0f);
+    bar.PullAndRelease();
+    bar.Run(1.0f);
+    const float settled = bar.Length();
+    bar.Run(3.0f);
+    EXPECT_GT(bar.Length(), bar.restLength + 0.7f);
+    EXPECT_NEAR(bar.Length(), settled, 0.1f);
+    EXPECT_NEAR(bar.body.Volume(bar.solver), bar.restVolume, bar.restVolume * 0.15f);
+}
+
+TEST(SoftBodyReset, RestoresTheInitialParticlesAndRestShapeAtOnce) {
+    PulledBar bar(1.0f);
+    bar.PullAndRelease();
+    Actor& body = *bar.solver.GetActor(bar.body.id);
+    body.Reset();
+    EXPECT_EQ(LargestMove(body.Positions(), body.InitialPositions()), 0.0f);
+    for (int i = 0; i < body.ParticleCount(); ++i)
+        ASSERT_EQ(body.Velocity(i), Vector3(0.0f));
+    // A rest shape still stretched would pull the body out again.
+    bar.Run(1.0f);
+    EXPECT_LT(LargestMove(body.Positions(), body.InitialPositions()), 1e-4f);
+}
+
+TEST(SoftBody, ReportsTheTurnOfASpinningBodyAsEachParticlesRotation) {
+    Solver solver(Weightless(0.0f));
+    SoftBodyDef def = Jelly(0.25f);
+    def.stiffness = 1.0f;
+    MeshedBody body(solver, TriangleMesh::RoundedBox(Vector3(1.0f, 0.6f, 0.4f), 0.1f, 4), def);
+    SoftBody& actor = *solver.GetBody(body.id);
+    const Vector3 spin(0.0f, 0.0f, 1.0f); // one radian per second about z
+    const Vector3 centre = Centroid(actor.Positions());
+    for (int i = 0; i < actor.ParticleCount(); ++i)
+        actor.SetVelocity(i, glm::cross(spin, actor.Position(i) - centre));
+    for (int frame = 0; frame < 60; ++frame)
+        solver.Step(1.0f / 60.0f);
+
+    std::vector<Quaternion> rotations(actor.ParticleCount());
+    actor.ComputeParticleRotations(rotations);
+    const Quaternion expected = glm::angleAxis(1.0f, spin);
+    for (int i = 0; i < actor.ParticleCount(); ++i)
+        ASSERT_GT(std::fabs(glm::dot(rotations[i], expected)), std::cos(0.05f)) << "particle " << i;
+}
+
 } // namespace
