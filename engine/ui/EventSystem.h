@@ -22,8 +22,8 @@
 //                        target if a drag began
 //   n (Canceled)         as Ended, without a click
 // A press and a release between two frames still gives the frame of Began and the frame of Ended, so a
-// tap clicks one frame after the down. Pressing anywhere that is not the selected object (or inside it)
-// deselects it (Deselect), and a press on a select handler selects it (Select).
+// tap clicks one frame after the down. A press anywhere but on the selected object (or a child of it that
+// has no select handler of its own) deselects it (Deselect); an InputField selects itself when clicked.
 //
 // The drag threshold is 10 pixels at 160 dpi, scaled by the screen's dpi (20 pixels at 320 dpi).
 // IsPointerOverGameObject(id) answers for the finger with that id while it is on the screen (the frame it
@@ -87,9 +87,15 @@ private:
     void DeselectIfSelectionChanged(GameObject* pressedOver);
     RaycastResult TopHit(Vector2 screenPoint) const;
 
+    struct Pointer {
+        PointerEventData data;
+        bool lifted = false; // ended or cancelled this frame; forgotten at the next Process
+    };
+
     World& world_;
-    std::map<int, PointerEventData> pointers_;
+    std::map<int, Pointer> pointers_;
     Ref<GameObject> selected_;
+    bool selecting_ = false;
     float thresholdScale_ = 1.0f;
 };
 

@@ -74,6 +74,7 @@ private:
     void DeleteBeforeCaret();
     void ShowText();
     void PlaceCaret();
+    void MakeCaret();
     int Length() const;
 
     std::string text_;
@@ -82,9 +83,8 @@ private:
     Ref<Graphic> placeholder_;
     Ref<Image> caretImage_;
     bool focused_ = false;
-    // The frame in which the click focused the field: typing counts from the next one.
+    // The frame in which the field was focused: typing counts from the next one.
     int focusFrame_ = -1;
-    int frame_ = 0;
     int caret_ = 0;
     float blinkStart_ = 0.0f;
 };

@@ -11,7 +11,7 @@
 // each times colorMultiplier.
 //
 // Owned by its object like any component. The target graphic defaults to the Graphic on the same object
-// (looked up at Awake when none was set).
+// (looked up until one is found, unless SetTargetGraphic chose one or none).
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -72,10 +72,14 @@ protected:
     bool isPointerDown() const { return pointerDown_; }
 
 private:
+    // The Graphic on the same object, unless one (or none) was chosen.
+    void FindTargetGraphic();
+
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     Ref<Graphic> targetGraphic_;
+    bool targetChosen_ = false;
     bool pointerDown_ = false;
     bool selected_ = false;
     SelectionState shown_ = SelectionState::Normal;

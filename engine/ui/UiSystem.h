@@ -59,6 +59,8 @@ public:
     FontLibrary& fonts();
     GlyphAtlas& glyphAtlas();
     TextLayout& textLayout();
+    // The atlas when some text has made it, else nullptr.
+    const GlyphAtlas* glyphAtlasIfMade() const { return atlas_.get(); }
     // The glyph atlas as a texture; brought up to date with SyncAtlasTexture.
     const Texture2D* atlasTexture() const { return atlasTexture_.get(); }
     void SyncAtlasTexture();
