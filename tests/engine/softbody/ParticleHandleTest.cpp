@@ -144,6 +144,17 @@ TEST_F(HandleFixture, AParticleLetGoWhileMovingKeepsTheHandlesSpeed) {
     EXPECT_GT(Sheet().Position(p).z, before + 0.02f);
 }
 
+TEST_F(HandleFixture, AParticleGrabbedAfterTheHandleJumpedIsHeldStillNotSweptAlong) {
+    solver.Step(1.0f / 60.0f);
+    Handle().SetTransform(Vector3(2.0f, 0.0f, 0.0f), kNoTurn); // the finger lands somewhere else
+    const int p = 40;
+    const Vector3 point = Sheet().Position(p) + Vector3(0.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(Handle().AddParticle(p, point, 0.0f));
+    solver.Step(1.0f / 60.0f);
+    EXPECT_LT(glm::distance(Sheet().Position(p), point), 1e-5f);
+    EXPECT_LT(glm::length(Sheet().Velocity(p)), 1e-3f);
+}
+
 TEST_F(HandleFixture, AHeldParticleThatFeelsTheBodyStillEndsEachStepOnItsPoint) {
     const int p = 9;
     const Vector3 point = Sheet().Position(p) + Vector3(0.0f, 0.0f, 2.0f);

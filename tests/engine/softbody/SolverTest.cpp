@@ -272,10 +272,15 @@ TEST(SolverActors, DestroyingOneLeavesTheOthersParticlesAndHandlesIntact) {
     EXPECT_EQ(solver.GetActor(a)->Position(0), Vector3(-0.5f, -0.5f, 0.0f));
 
     // A new actor may take the freed slot; the old id still names nothing.
+    def.position = Vector3(20.0f, 0.0f, 0.0f);
     const ActorId d = solver.CreateSheet(def);
     EXPECT_EQ(d.slot, b.slot);
     EXPECT_EQ(solver.GetActor(b), nullptr);
-    EXPECT_NE(solver.GetActor(d), nullptr);
+    ASSERT_NE(solver.GetActor(d), nullptr);
+    solver.Step(1.0f / 60.0f);
+    EXPECT_EQ(solver.GetActor(d)->Position(0), Vector3(20.0f - 0.5f, -0.5f, 0.0f));
+    EXPECT_NEAR(sheetC.Position(0).x, 10.0f - 0.5f, 1e-3f);
+    EXPECT_NEAR(glm::distance(sheetC.Position(35), Vector3(10.0f, 0.0f, 2.0f)), 0.0f, 1e-5f);
 }
 
 TEST(SolverRenderablePositions, AreWhatTheLastStepLeftAndFollowAResetAtOnce) {
