@@ -6,6 +6,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/files/DeviceId.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HeadlessScript.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/HeadlessContext.h"
@@ -173,19 +174,42 @@ bool Application::SaveScreenshot(const std::filesystem::path& file) {
     return Screenshot::SaveFramePng(*renderer_, file);
 }
 
+bool Application::LoadScript() {
+    if (options_.script.empty()) return true;
+    std::string error;
+    auto script = HeadlessScript::Load(options_.script, error);
+    if (!script) {
+        Log::Error(error);
+        return false;
+    }
+    script_ = std::make_unique<HeadlessScript>(std::move(*script));
+    script_->SetAppCommand([this](const HeadlessScript::Command& c) {
+        std::vector<std::string> words{c.verb};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        return scriptCommand_ && scriptCommand_(words);
+    });
+    return true;
+}
+
 int Application::Run() {
-    if (failed_) return 1;
+    if (failed_ || !LoadScript()) return 1;
     if (!options_.scene.empty())
         world_.LoadScene(options_.scene);
     else
         world_.LoadScene(0);
 
-    const int limit = options_.FrameLimit();
+    // A script runs until it ends (or quits) unless a frame limit is given.
+    const int limit = script_ && options_.frames < 0 ? -1 : options_.FrameLimit();
     const int shotFrame = options_.screenshotFrame >= 0 ? options_.screenshotFrame : limit;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1; !quitRequested_ && (limit < 0 || frame <= limit); ++frame) {
+        if (script_ && script_->finished()) break;
         if (window_ && !PumpWindowEvents()) break;
         if (beforeFrame_) beforeFrame_(frame);
+        if (script_ && !script_->BeforeFrame(*this)) {
+            failed_ = true;
+            break;
+        }
         const auto now = std::chrono::steady_clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -52,6 +54,10 @@ public:
     // Called once before each frame (after the platform events); the app's own per-frame drivers
     // (a headless script, a gallery maker) hook in here.
     void SetBeforeFrame(std::function<void(int frame)> fn) { beforeFrame_ = std::move(fn); }
+    // Handles the script commands the engine does not know ("open NAME"); see HeadlessScript.h.
+    void SetScriptCommand(std::function<bool(const std::vector<std::string>& words)> fn) {
+        scriptCommand_ = std::move(fn);
+    }
     // Saves the last finished frame as PNG; false (logged) without a renderer or frame.
     bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -60,6 +66,7 @@ private:
     void MakeSurface();
     void InstallRenderHooks();
     bool PumpWindowEvents();
+    bool LoadScript();
     void Pause(bool paused);
     void FlushStore();
 
@@ -71,6 +78,8 @@ private:
     std::shared_ptr<Input> input_;
     std::shared_ptr<Store> store_;
     std::function<void(int)> beforeFrame_;
+    std::function<bool(const std::vector<std::string>&)> scriptCommand_;
+    std::unique_ptr<HeadlessScript> script_;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool failed_ = false;
