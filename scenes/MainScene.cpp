@@ -1,29 +1,63 @@
 #include "scenes/MainScene.h"
 
+#include "core/AudioAssistant.h"
+#include "core/LocalizationManager.h"
 #include "core/PlimmoApp.h"
 #include "core/PlimmoControllerBase.h"
 #include "core/RModel.h"
 #include "core/WModel.h"
+#include "engine/audio/AudioSourceComponent.h"
+#include "engine/render/CameraComponent.h"
 #include "engine/scene/World.h"
 #include "scenes/StartupUIStandIn.h"
 
 namespace plimmo {
 
+namespace {
+
+// The three sources of the audio service: music (looped), effects, the looped effect.
+AudioAssistant& BuildAudio(engine::World& world, engine::GameObject& root, WModel& scene) {
+    engine::GameObject& audio = world.CreateObject("Audio", &root);
+    for (int i = 0; i < 3; ++i) {
+        auto& source = audio.AddComponent<engine::AudioSourceComponent>();
+        source.playOnAwake = false;
+        if (i == 0) source.source.SetLoop(true);
+    }
+    auto& assistant = audio.AddComponent<AudioAssistant>();
+    assistant.wModel = &scene;
+    return assistant;
+}
+
+void BuildCamera(engine::World& world, engine::GameObject& root) {
+    engine::GameObject& camera = world.CreateObject("Main Camera", &root);
+    camera.SetTag("MainCamera");
+    // The camera looks along its +Z at the slime view around the origin.
+    camera.transform().SetLocalPosition({0, 0, -10});
+    auto& c = camera.AddComponent<engine::CameraComponent>();
+    c.settings().fieldOfView = 40.0f;
+    c.settings().backgroundColor = engine::Color::FromBytes(250, 228, 240);
+}
+
+} // namespace
+
 void BuildMainScene(engine::World& world) {
     engine::GameObject& root = world.CreateObject("PlimmoApp");
-    // The root wakes first, so its creation step sees the store before anything else reads it; the
-    // children are built inactive and switched on once the root is wired.
+    // Built inactive and switched on once wired, so every component wakes with its fields set.
     root.SetActive(false);
 
     engine::GameObject& modelObject = world.CreateObject("Model", &root);
     modelObject.AddComponent<RModel>();
     auto& scene = modelObject.AddComponent<WModel>();
 
-    engine::GameObject& viewObject = world.CreateObject("View", &root);
-    auto& ui = viewObject.AddComponent<StartupUIStandIn>();
-
     engine::GameObject& controllerObject = world.CreateObject("Controller", &root);
     auto& controller = controllerObject.AddComponent<PlimmoControllerBase>();
+    controllerObject.AddComponent<LocalizationManager>();
+
+    AudioAssistant& audio = BuildAudio(world, root, scene);
+    BuildCamera(world, root);
+
+    engine::GameObject& viewObject = world.CreateObject("View", &root);
+    auto& ui = viewObject.AddComponent<StartupUIStandIn>();
 
     world.CreateObject("CanvasHolder", &root);
     engine::GameObject& colorCanvas = world.CreateObject("ColorCanvas", &root);
@@ -34,6 +68,7 @@ void BuildMainScene(engine::World& world) {
     app.view = &ui;
     app.model = &scene;
     app.controller = &controller;
+    app.AudioManager = &audio;
     app.colorCanvasTransform = &colorCanvas;
 
     root.SetActive(true);
