@@ -1,0 +1,112 @@
+#include "core/RModel.h"
+
+#include <algorithm>
+
+namespace plimmo {
+
+namespace {
+
+void AddClamped(float& value, float amount) {
+    value = std::min(value, 100.0f) + amount;
+}
+
+CategoryStats* FindStats(StatsHolder& stats, const std::string& id) {
+    auto found = std::find_if(stats.holder.begin(), stats.holder.end(),
+                              [&](const CategoryStats& s) { return s.identifier == id; });
+    return found == stats.holder.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+void RModel::SetShape(const std::string& shape) {
+    if (_tempCreating) _tempCreating->ShapeName = shape;
+}
+
+void RModel::SetType(const std::string& t) {
+    if (_tempCreating) _tempCreating->Type = t;
+}
+
+void RModel::SetColor(float r, float g, float b, float a) {
+    if (_tempCreating) _tempCreating->PlimmoColor = engine::Color(r, g, b, a);
+}
+
+void RModel::SetBackground(const std::string& bg) {
+    if (!_tempCreating) _tempCreating.emplace();
+    _tempCreating->Background = bg;
+}
+
+void RModel::AddGlue(float glue) {
+    if (_tempCreating) AddClamped(_tempCreating->Glue, glue);
+}
+
+void RModel::AddBorax(float b) {
+    if (_tempCreating) AddClamped(_tempCreating->Borax, b);
+}
+
+void RModel::AddWater(float s) {
+    if (_tempCreating) AddClamped(_tempCreating->Water, s);
+}
+
+void RModel::InitSprinkles() {
+    _tempSprinklesID = -1;
+    _tempSprinkles = {};
+}
+
+int RModel::GetSprinkleID() {
+    for (int i = 0; i < MaxNumberOfSprinkles; ++i)
+        if (freeSpaces[i]) {
+            _tempSprinklesID = i + 1;
+            return i;
+        }
+    return MaxNumberOfSprinkles;
+}
+
+void RModel::SetSprinklesID(int i) {
+    if (i > MaxNumberOfSprinkles) return;
+    if (i <= 0)
+        freeSpaces.fill(true);
+    else
+        freeSpaces[i - 1] = false;
+    _tempSprinklesID = i;
+}
+
+SingleSprinkle* RModel::CurrentSlot() {
+    const int index = _tempSprinklesID - 1;
+    return InSlots(index) ? &_tempSprinkles[index] : nullptr;
+}
+
+const SingleSprinkle* RModel::GetCurrentSingleSprinkle() const {
+    const int index = _tempSprinklesID - 1;
+    return InSlots(index) ? &_tempSprinkles[index] : nullptr;
+}
+
+void RModel::SetSprinklesType(const std::string& s) {
+    if (SingleSprinkle* slot = CurrentSlot()) slot->Type = s;
+}
+
+void RModel::SetSprinklesMulti(bool m) {
+    if (SingleSprinkle* slot = CurrentSlot()) slot->MultiColors = m;
+}
+
+void RModel::SetSprinklesColor(float r, float g, float b, float a) {
+    if (SingleSprinkle* slot = CurrentSlot()) {
+        slot->SprinkleColor = engine::Color(r, g, b, a);
+        slot->MultiColors = false;
+    }
+}
+
+void RModel::AddClickStats(const std::string& id, bool featured) {
+    if (id.empty()) return;
+    if (!_categoryStats) _categoryStats.emplace();
+    if (featured && !_featuredStats) _featuredStats.emplace();
+    CategoryStats* inFeatured = featured ? FindStats(*_featuredStats, id) : nullptr;
+    if (inFeatured) ++inFeatured->used_count;
+    if (CategoryStats* known = FindStats(*_categoryStats, id)) {
+        ++known->used_count;
+        return;
+    }
+    _categoryStats->holder.push_back({.identifier = id, .used_count = 1});
+    if (featured && !inFeatured) _featuredStats->holder.push_back({.identifier = id, .used_count = 1});
+}
+
+} // namespace plimmo
