@@ -14,11 +14,13 @@ namespace engine::detail {
 
 namespace {
 
+// The pixels whose centres lie inside the clip, as the rasteriser decides for a quad with the same edges.
 RectInt PixelClip(const Rect& clip, Vector2 screen) {
-    const int x0 = static_cast<int>(std::floor(std::max(0.0f, clip.x)));
-    const int y0 = static_cast<int>(std::floor(std::max(0.0f, clip.y)));
-    const int x1 = static_cast<int>(std::ceil(std::min(screen.x, clip.xMax())));
-    const int y1 = static_cast<int>(std::ceil(std::min(screen.y, clip.yMax())));
+    auto edge = [](float v, float limit) {
+        return static_cast<int>(std::ceil(std::clamp(v, 0.0f, limit) - 0.5f));
+    };
+    const int x0 = edge(clip.x, screen.x), x1 = edge(clip.xMax(), screen.x);
+    const int y0 = edge(clip.y, screen.y), y1 = edge(clip.yMax(), screen.y);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
