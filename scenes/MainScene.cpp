@@ -6,8 +6,11 @@
 #include "core/PlimmoControllerBase.h"
 #include "core/RModel.h"
 #include "core/WModel.h"
+#include "economy/DefaultProfile.h"
+#include "economy/PriceManager.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/render/CameraComponent.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "scenes/StartupUIStandIn.h"
 
@@ -38,9 +41,21 @@ void BuildCamera(engine::World& world, engine::GameObject& root) {
     c.settings().backgroundColor = engine::Color::FromBytes(250, 228, 240);
 }
 
+// The economy service: the first one is kept across scene loads, a later one removes itself.
+void BuildPriceManager(engine::World& world) {
+    engine::GameObject& object = world.CreateObject("PriceManager");
+    object.SetActive(false);
+    auto& prices = object.AddComponent<PriceManager>();
+    const engine::Resources* resources = world.Service<engine::Resources>();
+    const engine::Resources fallback(engine::Resources::DefaultRoots(engine::Environment::Process()));
+    if (auto profile = DefaultProfile::Load(resources ? *resources : fallback)) prices.playerProfile = *profile;
+    object.SetActive(true);
+}
+
 } // namespace
 
 void BuildMainScene(engine::World& world) {
+    BuildPriceManager(world);
     engine::GameObject& root = world.CreateObject("PlimmoApp");
     // Built inactive and switched on once wired, so every component wakes with its fields set.
     root.SetActive(false);

@@ -58,6 +58,7 @@ Application::~Application() {
 
 void Application::MakeServices() {
     const Environment env = Environment::Process();
+    world_.SetService(std::make_shared<Resources>(Resources::DefaultRoots(env)));
     auto settings = std::make_shared<Settings>();
     settings->Load(DefaultsFile(env), Settings::DefaultUserPath(env), env, options_.settings);
     world_.SetService(settings);
