@@ -61,7 +61,9 @@ bool ParticleHandle::AddParticle(int index, Vector3 worldPoint, float inverseMas
     startPosition_ = position_;
     startRotation_ = rotation_;
     placeOf_[index] = static_cast<int>(held_.size());
-    held_.push_back({index, glm::inverse(rotation_) * (worldPoint - position_), inverseMass});
+    const Actor* bound = solver_->GetActor(actor_);
+    const Vector3 start = bound ? bound->Position(index) : worldPoint;
+    held_.push_back({index, glm::inverse(rotation_) * (worldPoint - position_), inverseMass, start, true});
     return true;
 }
 

@@ -23,6 +23,11 @@ public:
         int index;
         Vector3 offset; // in the handle's frame
         float inverseMass;
+        // Where the particle was when taken. The first step that pins it draws it from there onto its
+        // point across the substeps, rather than in the first one: a jump in a single substep would
+        // throw its neighbours about at hundreds of units per second.
+        Vector3 gripStart;
+        bool gripping;
     };
 
     ParticleHandle(Solver& solver, HandleId id);
@@ -46,8 +51,9 @@ public:
 
     // Holds particle `index` of the bound actor at `worldPoint`, with `inverseMass` as its inverse mass
     // while held: 0 makes it immovable by the actor's constraints, a positive value lets them pull on it
-    // within each substep before the handle puts it back. Holding a particle already held changes
-    // nothing and returns false; a bad index, point or mass logs a line and returns false.
+    // within each substep before the handle puts it back. The particle is on its point from the end of
+    // the next step on. Holding a particle already held changes nothing and returns false; a bad index,
+    // point or mass logs a line and returns false.
     bool AddParticle(int index, Vector3 worldPoint, float inverseMass);
     // False when the particle was not held.
     bool RemoveParticle(int index);

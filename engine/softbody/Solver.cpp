@@ -202,9 +202,9 @@ void Solver::StepActor(Actor& actor, int substeps, float substepLength) {
         }
         for (std::size_t h = 0; h < actorHandles_.size(); ++h)
             frames_[h] = actorHandles_[h]->FrameAt(t);
-        PinHeld(x);
+        PinHeld(x, t);
         actor.SolveConstraints(substep, x, w);
-        PinHeld(x);
+        PinHeld(x, t);
         // A moving particle keeps its integrated velocity plus what the constraints added; deriving it
         // from the whole position change instead would round small velocities to whole steps of the
         // positions' precision, which damping could then never wear down (a slow, endless drift).
@@ -223,12 +223,17 @@ void Solver::StepActor(Actor& actor, int substeps, float substepLength) {
         }
         actor.EndSubstep(substep, x);
     }
+    for (ParticleHandle* handle : actorHandles_)
+        for (ParticleHandle::Held& held : handle->held_)
+            held.gripping = false;
 }
 
-void Solver::PinHeld(Vector3* x) const {
+void Solver::PinHeld(Vector3* x, float t) const {
     for (std::size_t h = 0; h < actorHandles_.size(); ++h)
-        for (const ParticleHandle::Held& held : actorHandles_[h]->held_)
-            x[held.index] = frames_[h].Apply(held.offset);
+        for (const ParticleHandle::Held& held : actorHandles_[h]->held_) {
+            const Vector3 point = frames_[h].Apply(held.offset);
+            x[held.index] = held.gripping ? held.gripStart + (point - held.gripStart) * t : point;
+        }
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@
 // Each Step(deltaTime) splits the frame into substeps (at least Parameters().substeps, none longer than
 // maxSubstepLength) and runs, per enabled actor and per substep, these stages in order:
 //   1. integrate: gravity and damping on velocities, positions move by them;
-//   2. pin: held particles go to their handle's point for this substep;
+//   2. pin: held particles go to their handle's point for this substep (a new grip eases in over
+//      its first step);
 //   3. constraints: one pass of the actor's own (clusters for a body; distances, bending, rest pull for
 //      a sheet);
 //   4. pin again, so held particles end the substep exactly on their points;
@@ -86,7 +87,8 @@ private:
     ActorId AddActor(std::unique_ptr<Actor> actor);
     void StepActor(Actor& actor, int substeps, float substepLength);
     void GatherHandles(const Actor& actor);
-    void PinHeld(Vector3* positions) const;
+    // Held particles onto their points at `t` in [0, 1] of the step.
+    void PinHeld(Vector3* positions, float t) const;
 
     SolverParameters pending_;
     SolverParameters active_;

@@ -144,12 +144,17 @@ TEST_F(HandleFixture, AParticleLetGoWhileMovingKeepsTheHandlesSpeed) {
     EXPECT_GT(Sheet().Position(p).z, before + 0.02f);
 }
 
-TEST_F(HandleFixture, AParticleGrabbedAfterTheHandleJumpedIsHeldStillNotSweptAlong) {
+TEST_F(HandleFixture, ANewGripDrawsItsParticleStraightOntoThePointOverOneStep) {
     solver.Step(1.0f / 60.0f);
     Handle().SetTransform(Vector3(2.0f, 0.0f, 0.0f), kNoTurn); // the finger lands somewhere else
     const int p = 40;
-    const Vector3 point = Sheet().Position(p) + Vector3(0.0f, 0.0f, 1.0f);
+    const Vector3 start = Sheet().Position(p);
+    const Vector3 point = start + Vector3(0.0f, 0.0f, 1.2f);
     ASSERT_TRUE(Handle().AddParticle(p, point, 0.0f));
+    solver.Step(1.0f / 60.0f);
+    EXPECT_LT(glm::distance(Sheet().Position(p), point), 1e-5f);
+    // Straight there at an even speed, not swept along from where the finger was.
+    EXPECT_LT(glm::distance(Sheet().Velocity(p), (point - start) * 60.0f), 1e-2f);
     solver.Step(1.0f / 60.0f);
     EXPECT_LT(glm::distance(Sheet().Position(p), point), 1e-5f);
     EXPECT_LT(glm::length(Sheet().Velocity(p)), 1e-3f);

@@ -1,0 +1,63 @@
+#pragma once
+// ParticleHandleComponent: a particle handle on a scene object, as a finger. It holds chosen particles
+// of one ParticleActor at points that move with this object: each frame, before the solver steps, the
+// handle takes the object's world position and rotation.
+//
+// Made with AddComponent<ParticleHandleComponent>() (optionally with the actor), owned by its object.
+//   Awake      makes the solver's handle.
+//   OnEnable / OnDisable   switch it on and off with the component (enabled and active in hierarchy):
+//              a handle that is off keeps its particles but pins none.
+//   OnDestroy  destroys the solver's handle, letting go of everything.
+// AddParticle may be called at any time after Awake; it takes the object's transform as it is at that
+// moment, so a finger moved this frame grabs where it now is.
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/softbody/SlotId.h"
+
+namespace engine {
+
+class ParticleActor;
+class ParticleHandle;
+
+class ParticleHandleComponent : public Component {
+public:
+    ParticleHandleComponent() = default;
+    explicit ParticleHandleComponent(Ref<ParticleActor> actor) : actor_(actor) {}
+
+    // Binds to another actor (or none); lets go of every particle.
+    void SetActor(Ref<ParticleActor> actor);
+    Ref<ParticleActor> actor() const { return actor_; }
+
+    // Holds particle `index` of the bound actor at `worldPoint`, with `inverseMass` while held (0:
+    // immovable by the body). Holding a particle already held changes nothing and returns false; without
+    // a bound actor, or with a bad index or value, it logs a line and returns false.
+    bool AddParticle(int index, Vector3 worldPoint, float inverseMass);
+    // False when the particle was not held.
+    bool RemoveParticle(int index);
+    void Clear();
+    bool Holds(int index) const;
+    int heldCount() const;
+
+    // The solver's handle; null before Awake and after OnDestroy.
+    ParticleHandle* handle() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class SoftBodyWorld;
+    // Called by SoftBodyWorld before each step.
+    void BeforeStep();
+    // Follows actor_ to the solver's actor it now names, and this object's transform.
+    void Sync();
+
+    Ref<ParticleActor> actor_;
+    HandleId id_;
+};
+
+} // namespace engine
