@@ -2,11 +2,13 @@
 
 #include "engine/scene/World.h"
 #include "scenes/MainScene.h"
+#include "scenes/UiDemoScene.h"
 
 namespace plimmo {
 
 void RegisterScenes(engine::World& world) {
     world.RegisterScene(kMainSceneIndex, kMainSceneName, BuildMainScene);
+    world.RegisterScene(kUiDemoSceneIndex, kUiDemoSceneName, BuildUiDemoScene);
 }
 
 } // namespace plimmo
