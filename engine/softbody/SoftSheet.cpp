@@ -73,13 +73,18 @@ void SoftSheet::AddConstraints(int step, std::vector<Distance>& into) {
         into.push_back(
             {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), glm::distance(rest[a], rest[b])});
     };
-    // Row by row, each particle with its neighbours to the right and above: neighbouring constraints
-    // share particles, so a pass carries corrections along the grid as it goes.
-    for (int row = 0; row < rows_; ++row)
-        for (int column = 0; column < columns_; ++column) {
-            if (column + step < columns_) add(Index(column, row), Index(column + step, row));
-            if (row + step < rows_) add(Index(column, row), Index(column, row + step));
-        }
+    // In four groups that share no particle within a group: along rows from columns whose position in
+    // a run of 2 * step is below step, then from the rest, then the same up the columns. Constraints
+    // next to each other in the loop are then independent, so the processor overlaps their square roots
+    // and divisions instead of waiting for each correction before the next.
+    for (int half = 0; half < 2; ++half)
+        for (int row = 0; row < rows_; ++row)
+            for (int column = 0; column + step < columns_; ++column)
+                if ((column % (2 * step) < step) == (half == 0)) add(Index(column, row), Index(column + step, row));
+    for (int half = 0; half < 2; ++half)
+        for (int row = 0; row + step < rows_; ++row)
+            if ((row % (2 * step) < step) == (half == 0))
+                for (int column = 0; column < columns_; ++column) add(Index(column, row), Index(column, row + step));
 }
 
 void SoftSheet::SolveDistances(const std::vector<Distance>& constraints, float share, Vector3* x,
