@@ -34,11 +34,6 @@ Solver& ParticleActor::solver() const {
     return SoftBodyWorld::Of(world()).solver();
 }
 
-Actor* ParticleActor::actor() const {
-    SoftBodyWorld* service = world().Service<SoftBodyWorld>();
-    return service ? service->solver().GetActor(id_) : nullptr;
-}
-
 SoftBody* ParticleActor::body() const {
     Actor* a = actor();
     return a && a->Kind() == ActorKind::Body ? static_cast<SoftBody*>(a) : nullptr;
@@ -78,7 +73,8 @@ void ParticleActor::Awake() {
         def.size *= Vector2(scale.x, scale.y);
         id_ = service.solver().CreateSheet(def);
     }
-    Actor* a = actor();
+    actor_ = service.solver().GetActor(id_);
+    Actor* a = actor_;
     if (!a) return;
     if (drawnMesh_)
         BindSkin(Transformed(*drawnMesh_, creationTransform_));
@@ -103,6 +99,7 @@ void ParticleActor::OnDisable() {
 void ParticleActor::OnDestroy() {
     if (SoftBodyWorld* service = world().Service<SoftBodyWorld>()) service->solver().DestroyActor(id_);
     id_ = {};
+    actor_ = nullptr;
 }
 
 void ParticleActor::Reset() {

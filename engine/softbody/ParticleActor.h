@@ -12,7 +12,7 @@
 //   OnDestroy  destroys the actor; handle components bound to it let go.
 // After each step (SoftBodyWorld) the drawn mesh is refreshed: a body's own mesh skinned to its
 // particles, or a sheet's grid, in this object's local space so a renderer on the object draws it in
-// place.
+// place. The world's SoftBodyWorld service must not be replaced while actor components live.
 
 #include "engine/scene/Component.h"
 #include "engine/softbody/SkinnedMesh.h"
@@ -38,9 +38,11 @@ public:
     explicit ParticleActor(const SoftBodyDef& def);
     explicit ParticleActor(const SoftSheetDef& def);
 
+    // The actor belongs to this component: end it by destroying the component, never through the
+    // solver.
     ActorId id() const { return id_; }
     // The solver's actor; null before Awake, after OnDestroy or when the def was refused.
-    Actor* actor() const;
+    Actor* actor() const { return actor_; }
     SoftBody* body() const;
     SoftSheet* sheet() const;
     Solver& solver() const;
@@ -81,6 +83,9 @@ private:
     // The object's transform when the actor was made: where the drawn mesh meets the particles.
     Matrix4x4 creationTransform_{1.0f};
     ActorId id_;
+    // The solver's actor lives exactly as long as this component's awake life (made in Awake, destroyed
+    // in OnDestroy), so a direct pointer is safe and spares the app's per-particle calls a look-up.
+    Actor* actor_ = nullptr;
     SkinnedMesh skin_;
     bool skinTurns_ = false;
     std::vector<Quaternion> rotations_;

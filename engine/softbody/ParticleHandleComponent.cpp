@@ -8,16 +8,12 @@
 
 namespace engine {
 
-ParticleHandle* ParticleHandleComponent::handle() const {
-    SoftBodyWorld* service = world().Service<SoftBodyWorld>();
-    return service ? service->solver().GetHandle(id_) : nullptr;
-}
-
 void ParticleHandleComponent::Awake() {
     SoftBodyWorld& service = SoftBodyWorld::Of(world());
     service.Register(*this);
     id_ = service.solver().CreateHandle();
-    handle()->SetEnabled(isActiveAndEnabled());
+    handle_ = service.solver().GetHandle(id_);
+    handle_->SetEnabled(isActiveAndEnabled());
     Sync();
 }
 
@@ -32,6 +28,7 @@ void ParticleHandleComponent::OnDisable() {
 void ParticleHandleComponent::OnDestroy() {
     if (SoftBodyWorld* service = world().Service<SoftBodyWorld>()) service->solver().DestroyHandle(id_);
     id_ = {};
+    handle_ = nullptr;
 }
 
 void ParticleHandleComponent::SetActor(Ref<ParticleActor> actor) {

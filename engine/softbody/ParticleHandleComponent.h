@@ -9,7 +9,8 @@
 //              a handle that is off keeps its particles but pins none.
 //   OnDestroy  destroys the solver's handle, letting go of everything.
 // AddParticle may be called at any time after Awake; it takes the object's transform as it is at that
-// moment, so a finger moved this frame grabs where it now is.
+// moment, so a finger moved this frame grabs where it now is. The world's SoftBodyWorld service must not
+// be replaced while handle or actor components live.
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -41,7 +42,7 @@ public:
     int heldCount() const;
 
     // The solver's handle; null before Awake and after OnDestroy.
-    ParticleHandle* handle() const;
+    ParticleHandle* handle() const { return handle_; }
 
 protected:
     void Awake() override;
@@ -58,6 +59,10 @@ private:
 
     Ref<ParticleActor> actor_;
     HandleId id_;
+    // The solver's handle lives exactly as long as this component's awake life (made in Awake, destroyed
+    // in OnDestroy), so a direct pointer is safe, and it keeps the per-particle calls of a grab step
+    // free of look-ups.
+    ParticleHandle* handle_ = nullptr;
 };
 
 } // namespace engine

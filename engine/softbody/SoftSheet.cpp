@@ -80,11 +80,13 @@ void SoftSheet::AddConstraints(int step, std::vector<Distance>& into) {
     for (int half = 0; half < 2; ++half)
         for (int row = 0; row < rows_; ++row)
             for (int column = 0; column + step < columns_; ++column)
-                if ((column % (2 * step) < step) == (half == 0)) add(Index(column, row), Index(column + step, row));
+                if ((column % (2 * step) < step) == (half == 0))
+                    add(Index(column, row), Index(column + step, row));
     for (int half = 0; half < 2; ++half)
         for (int row = 0; row + step < rows_; ++row)
             if ((row % (2 * step) < step) == (half == 0))
-                for (int column = 0; column < columns_; ++column) add(Index(column, row), Index(column, row + step));
+                for (int column = 0; column < columns_; ++column)
+                    add(Index(column, row), Index(column, row + step));
 }
 
 void SoftSheet::SolveDistances(const std::vector<Distance>& constraints, float share, Vector3* x,

@@ -11,7 +11,8 @@
 //   3. constraints: one pass of the actor's own (clusters for a body; distances, bending, rest pull for
 //      a sheet);
 //   4. pin again, so held particles end the substep exactly on their points;
-//   5. velocities from the positions' change over the substep;
+//   5. velocities: the integrated ones plus what pins and constraints moved; a particle slower than
+//      its actor's rest speed (a thousandth of the particle spacing per second) stops;
 //   6. end of substep: plastic flow of a body's rest shape.
 // Results are read after the step; nothing calls out during it. The same inputs always give the same
 // particles.
