@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/detail/UiTypes.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         bool stop = false;
         for (int i = 0; i < o->componentCount(); ++i) {
-            auto* group = dynamic_cast<const CanvasGroup*>(&o->GetComponentAt(i));
+            const auto* group = detail::As<CanvasGroup>(o->GetComponentAt(i));
             if (!group || !group->enabled()) continue;
             visit(*group);
             stop = stop || group->ignoreParentGroups();

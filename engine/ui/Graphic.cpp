@@ -2,8 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cassert>
 
@@ -36,12 +38,15 @@ Color Graphic::DrawColor() const {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    RectTransform* rect = RectTransform::Of(gameObject());
-    assert(rect && "a Graphic's object keeps its RectTransform");
-    return *rect;
+    if (!rect_) rect_ = RectTransform::Of(gameObject());
+    assert(rect_ && "a Graphic's object keeps its RectTransform");
+    return *rect_;
 }
 
 Canvas* Graphic::canvas() const {
+    if (const UiSystem* ui = world().Service<UiSystem>())
+        if (Canvas* c = ui->CanvasOf(gameObject())) return c;
+    // Not below an enabled canvas: whatever canvas is above, enabled or not.
     Canvas* found = nullptr;
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         if (Canvas* c = o->GetComponent<Canvas>()) found = c;

@@ -15,6 +15,7 @@
 #include "engine/render/DrawData.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <span>
 #include <vector>
@@ -69,6 +70,7 @@ private:
     // The quads in screen pixels, alpha multiplied in; rebuilt only when needed.
     std::span<const QuadVertex> ScreenQuads(float alpha);
 
+    mutable Ref<RectTransform> rect_;
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutInput.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiTypes.h"
 
 #include <vector>
 
@@ -22,8 +23,8 @@ void Collect(GameObject& object, Participants& p) {
     for (int i = 0; i < object.componentCount(); ++i) {
         Component& c = object.GetComponentAt(i);
         if (!c.enabled()) continue;
-        if (auto* input = dynamic_cast<LayoutInput*>(&c)) p.inputs.push_back(input);
-        if (auto* controller = dynamic_cast<LayoutController*>(&c)) {
+        if (auto* input = detail::AsLayoutInput(c)) p.inputs.push_back(input);
+        if (auto* controller = detail::AsLayoutController(c)) {
             // Self controllers run before the groups on the same object.
             if (controller->controlsSelf())
                 p.controllers.insert(p.controllers.begin() + static_cast<std::ptrdiff_t>(firstController),

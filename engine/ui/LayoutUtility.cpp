@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutInput.h"
+#include "engine/ui/detail/UiTypes.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ float Property(const RectTransform& rect, Kind kind, int axis, float fallback) {
     for (int i = 0; i < object.componentCount(); ++i) {
         Component& c = object.GetComponentAt(i);
         if (!c.enabled()) continue;
-        const auto* input = dynamic_cast<const LayoutInput*>(&c);
+        const LayoutInput* input = detail::AsLayoutInput(c);
         if (!input) continue;
         const float v = Read(*input, kind, axis);
         if (v < 0) continue;
@@ -64,7 +65,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     const GameObject& object = rect.gameObject();
     for (int i = 0; i < object.componentCount(); ++i) {
-        const auto* element = dynamic_cast<const LayoutElement*>(&object.GetComponentAt(i));
+        const auto* element = detail::As<LayoutElement>(object.GetComponentAt(i));
         if (element && element->enabled() && element->ignoreLayout()) return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/detail/UiTypes.h"
 
 #include <algorithm>
 
@@ -18,9 +19,8 @@ RectTransform::RectTransform() {
 }
 
 RectTransform* RectTransform::Of(const GameObject& object) {
-    // The rect is nearly always the first component; the loop keeps the cast count low.
     for (int i = 0; i < object.componentCount(); ++i)
-        if (auto* rect = dynamic_cast<RectTransform*>(&object.GetComponentAt(i))) return rect;
+        if (auto* rect = detail::As<RectTransform>(object.GetComponentAt(i))) return rect;
     return nullptr;
 }
 

@@ -73,6 +73,12 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     return live;
 }
 
+Canvas* UiSystem::CanvasOf(const GameObject& object) const {
+    for (const Ref<Canvas>& c : canvases_)
+        if (c && c->isActiveAndEnabled() && object.IsChildOf(c->gameObject())) return c.get();
+    return nullptr;
+}
+
 void UiSystem::Register(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
     canvases_.emplace_back(canvas);

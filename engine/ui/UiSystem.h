@@ -21,6 +21,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 class FontLibrary;
 class GlyphAtlas;
 class TextLayout;
@@ -52,6 +53,8 @@ public:
 
     // Canvases enabled and active, drawing order (sortingOrder, then the order they were enabled).
     std::vector<Canvas*> Canvases() const;
+    // The enabled root canvas the object is below (or on), or nullptr.
+    Canvas* CanvasOf(const GameObject& object) const;
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
 

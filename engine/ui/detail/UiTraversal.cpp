@@ -23,7 +23,7 @@ void UiTraversal::Enter(const GameObject& object, GraphicContext& context, std::
     for (int i = 0; i < object.componentCount(); ++i) {
         Component& c = object.GetComponentAt(i);
         if (!c.enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(&c)) {
+        if (auto* group = As<CanvasGroup>(c)) {
             if (group->ignoreParentGroups()) {
                 context.alpha = group->alpha();
                 context.blocksRaycasts = group->blocksRaycasts();
@@ -33,8 +33,8 @@ void UiTraversal::Enter(const GameObject& object, GraphicContext& context, std::
             }
             continue;
         }
-        auto* mask = dynamic_cast<Mask*>(&c);
-        if (!mask && !dynamic_cast<RectMask2D*>(&c)) continue;
+        auto* mask = As<Mask>(c);
+        if (!mask && !As<RectMask2D>(c)) continue;
         const RectTransform* rect = RectTransform::Of(object);
         if (!rect) continue;
         const Rect area = rect->screenRect();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/detail/UiTypes.h"
 
 #include <optional>
 
@@ -46,7 +47,7 @@ template <class F> void UiTraversal::Walk(GameObject& object, GraphicContext con
     const Graphic* hidden = nullptr;
     Enter(object, context, &childClip, &hidden);
     for (int i = 0; i < object.componentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&object.GetComponentAt(i));
+        auto* graphic = As<Graphic>(object.GetComponentAt(i));
         if (!graphic || graphic == hidden || !Drawn(*graphic)) continue;
         context.depth = depth++;
         visit(*graphic, static_cast<const GraphicContext&>(context));

@@ -2,6 +2,7 @@
 // geometry cache.
 
 #include "UiFixture.h"
+#include "engine/platform/Application.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,8 @@
 
 namespace engine::testing {
 namespace {
+
+static_assert(UiSystem::kRenderOrder == Application::kUiOrder, "the UI draws in the platform's UI slot");
 
 // Keeps the vertices of every DrawQuads of the last frame.
 class CapturingRenderer : public NullRenderer {
