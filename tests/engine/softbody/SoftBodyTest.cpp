@@ -1,6 +1,7 @@
 #include "SoftBodyTestHelpers.h"
 #include "engine/base/Log.h"
 
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -103,6 +104,19 @@ TEST_P(SoftBodyDefCheck, RefusesADefWithAFieldOutOfRangeAndNamesIt) {
     EXPECT_TRUE(log.Contains(GetParam().field)) << (log.Lines().empty() ? "no log" : log.Lines()[0].text);
 }
 
+// "particleSpacing (must" -> "particleSpacing_must".
+std::string CaseName(const char* text) {
+    std::string name;
+    for (const char* c = text; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryField, SoftBodyDefCheck,
     ::testing::Values(BadDef{"vertices", [](SoftBodyDef& d) { d.vertices = {}; }},
@@ -120,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDef{"plasticCreep", [](SoftBodyDef& d) { d.plasticCreep = 2.0f; }},
                       BadDef{"plasticLimit", [](SoftBodyDef& d) { d.plasticLimit = NAN; }},
                       BadDef{"maxParticles", [](SoftBodyDef& d) { d.maxParticles = 100; }},
-                      BadDef{"holds no particles", [](SoftBodyDef& d) { d.particleSpacing = 5.0f; }}));
+                      BadDef{"holds no particles", [](SoftBodyDef& d) { d.particleSpacing = 5.0f; }}),
+    [](const auto& info) { return CaseName(info.param.field); });
 
 struct LeftAlone {
     float frameTime;

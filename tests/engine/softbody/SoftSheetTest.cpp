@@ -123,6 +123,7 @@ TEST(SoftSheet, PinnedBorderParticlesNeverMoveWhileTheRestSags) {
 }
 
 struct BadSheet {
+    const char* name;
     const char* field;
     void (*spoil)(SoftSheetDef&);
 };
@@ -140,15 +141,18 @@ TEST_P(SoftSheetDefCheck, RefusesADefWithAFieldOutOfRangeAndNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryField, SoftSheetDefCheck,
-    ::testing::Values(BadSheet{"columns", [](SoftSheetDef& d) { d.columns = 1; }},
-                      BadSheet{"columns", [](SoftSheetDef& d) { d.rows = 5000, d.columns = 5000; }},
-                      BadSheet{"size", [](SoftSheetDef& d) { d.size.y = 0.0f; }},
-                      BadSheet{"position", [](SoftSheetDef& d) { d.position.z = INFINITY; }},
-                      BadSheet{"rotation", [](SoftSheetDef& d) { d.rotation = Quaternion(0, 0, 0, 0); }},
-                      BadSheet{"particleMass", [](SoftSheetDef& d) { d.particleMass = -1.0f; }},
-                      BadSheet{"stretchStiffness", [](SoftSheetDef& d) { d.stretchStiffness = 0.0f; }},
-                      BadSheet{"bendStiffness", [](SoftSheetDef& d) { d.bendStiffness = 1.5f; }},
-                      BadSheet{"restPull", [](SoftSheetDef& d) { d.restPull = NAN; }}));
+    ::testing::Values(
+        BadSheet{"OneColumn", "columns", [](SoftSheetDef& d) { d.columns = 1; }},
+        BadSheet{"TooManyParticles", "columns", [](SoftSheetDef& d) { d.rows = 5000, d.columns = 5000; }},
+        BadSheet{"NoHeight", "size", [](SoftSheetDef& d) { d.size.y = 0.0f; }},
+        BadSheet{"InfinitePosition", "position", [](SoftSheetDef& d) { d.position.z = INFINITY; }},
+        BadSheet{"ZeroRotation", "rotation", [](SoftSheetDef& d) { d.rotation = Quaternion(0, 0, 0, 0); }},
+        BadSheet{"NegativeMass", "particleMass", [](SoftSheetDef& d) { d.particleMass = -1.0f; }},
+        BadSheet{"NoStretchStiffness", "stretchStiffness",
+                 [](SoftSheetDef& d) { d.stretchStiffness = 0.0f; }},
+        BadSheet{"BendStiffnessAboveOne", "bendStiffness", [](SoftSheetDef& d) { d.bendStiffness = 1.5f; }},
+        BadSheet{"NanRestPull", "restPull", [](SoftSheetDef& d) { d.restPull = NAN; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoftSheet, GridTrianglesCoverEveryCellFacingTheSheetsFront) {
     const std::vector<std::uint32_t> triangles = SoftSheet::GridTriangles(4, 3);

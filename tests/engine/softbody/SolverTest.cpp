@@ -32,6 +32,7 @@ void Push(Actor& actor, Vector3 velocity) {
 }
 
 struct DampingCase {
+    const char* name;
     float damping;
     float frameTime;
     float keptAfterOneSecond;
@@ -53,11 +54,14 @@ TEST_P(SolverDamping, LosesTheGivenShareOfVelocityPerSecondAtAnyFrameRate) {
             << "particle " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shares, SolverDamping,
-    ::testing::Values(DampingCase{0.0f, 1.0f / 60.0f, 1.0f}, DampingCase{0.5f, 1.0f / 60.0f, 0.5f},
-                      DampingCase{0.5f, 1.0f / 15.0f, 0.5f}, DampingCase{0.9f, 1.0f / 60.0f, 0.1f},
-                      DampingCase{0.9f, 1.0f / 30.0f, 0.1f}, DampingCase{0.9999999f, 1.0f / 60.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Shares, SolverDamping,
+                         ::testing::Values(DampingCase{"NoneAt60Hz", 0.0f, 1.0f / 60.0f, 1.0f},
+                                           DampingCase{"HalfAt60Hz", 0.5f, 1.0f / 60.0f, 0.5f},
+                                           DampingCase{"HalfAt15Hz", 0.5f, 1.0f / 15.0f, 0.5f},
+                                           DampingCase{"LivelyAt60Hz", 0.9f, 1.0f / 60.0f, 0.1f},
+                                           DampingCase{"LivelyAt30Hz", 0.9f, 1.0f / 30.0f, 0.1f},
+                                           DampingCase{"DryAt60Hz", 0.9999999f, 1.0f / 60.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolverDamping, NearlyFullDampingStopsTheSlimeWithinAFewFrames) {
     Solver solver(Weightless(0.9999999f));
@@ -82,6 +86,7 @@ TEST(SolverParameters, TakeEffectOnlyWhenUpdated) {
 }
 
 struct BadParameter {
+    const char* label;
     const char* name;
     void (*spoil)(SolverParameters&);
 };
@@ -102,13 +107,16 @@ TEST_P(SolverBadParameter, IsRefusedWithALineNamingItAndTheOldValuesStay) {
 INSTANTIATE_TEST_SUITE_P(
     EveryParameter, SolverBadParameter,
     ::testing::Values(
-        BadParameter{"gravity", [](SolverParameters& p) { p.gravity.y = INFINITY; }},
-        BadParameter{"damping", [](SolverParameters& p) { p.damping = 1.01f; }},
-        BadParameter{"damping", [](SolverParameters& p) { p.damping = -0.1f; }},
-        BadParameter{"damping", [](SolverParameters& p) { p.damping = NAN; }},
-        BadParameter{"substeps", [](SolverParameters& p) { p.substeps = 0; }},
-        BadParameter{"maxSubstepLength", [](SolverParameters& p) { p.maxSubstepLength = 0.0f; }},
-        BadParameter{"maxSubstepsPerStep", [](SolverParameters& p) { p.maxSubstepsPerStep = 2; }}));
+        BadParameter{"InfiniteGravity", "gravity", [](SolverParameters& p) { p.gravity.y = INFINITY; }},
+        BadParameter{"DampingAboveOne", "damping", [](SolverParameters& p) { p.damping = 1.01f; }},
+        BadParameter{"NegativeDamping", "damping", [](SolverParameters& p) { p.damping = -0.1f; }},
+        BadParameter{"NanDamping", "damping", [](SolverParameters& p) { p.damping = NAN; }},
+        BadParameter{"NoSubsteps", "substeps", [](SolverParameters& p) { p.substeps = 0; }},
+        BadParameter{"ZeroSubstepLength", "maxSubstepLength",
+                     [](SolverParameters& p) { p.maxSubstepLength = 0.0f; }},
+        BadParameter{"SubstepLimitBelowSubsteps", "maxSubstepsPerStep",
+                     [](SolverParameters& p) { p.maxSubstepsPerStep = 2; }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SolverStep, IgnoresABadFrameTimeWithALogLine) {
     Solver solver;
@@ -123,6 +131,7 @@ TEST(SolverStep, IgnoresABadFrameTimeWithALogLine) {
 }
 
 struct FrameCase {
+    const char* name;
     float frameTime;
     int substeps;
     float simulated;
@@ -139,10 +148,12 @@ TEST_P(SolverSubsteps, SplitALongFrameIntoBoundedSubstepsAndDropTimeOnlyPastTheL
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, SolverSubsteps,
-                         ::testing::Values(FrameCase{1.0f / 60.0f, 4, 1.0f / 60.0f},
-                                           FrameCase{1.0f / 240.0f, 4, 1.0f / 240.0f},
-                                           FrameCase{1.0f / 15.0f, 8, 1.0f / 15.0f},
-                                           FrameCase{0.2f, 24, 0.2f}, FrameCase{1.0f, 32, 32.0f / 120.0f}));
+                         ::testing::Values(FrameCase{"Sixtieth", 1.0f / 60.0f, 4, 1.0f / 60.0f},
+                                           FrameCase{"ShortFrame", 1.0f / 240.0f, 4, 1.0f / 240.0f},
+                                           FrameCase{"Fifteenth", 1.0f / 15.0f, 8, 1.0f / 15.0f},
+                                           FrameCase{"FifthOfASecond", 0.2f, 24, 0.2f},
+                                           FrameCase{"WholeSecond", 1.0f, 32, 32.0f / 120.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolverStep, SurvivesOneSecondFramesWithAFlungHandle) {
     Solver solver(Weightless(0.5f));
