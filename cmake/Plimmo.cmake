@@ -26,6 +26,10 @@ function(plimmo_test name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} plimmo_test_support GTest::gmock GTest::gtest_main)
+  # Tests may read the generated art and sounds.
+  if(TARGET plimmo_assets)
+    add_dependencies(test_${name} plimmo_assets)
+  endif()
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

@@ -1,9 +1,14 @@
 #include "scenes/UiDemoScene.h"
 
+#include "core/ArabicFixer.h"
+#include "core/LocalizationData.h"
+#include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Environment.h"
+#include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -170,6 +175,20 @@ void ClickButton(engine::World& world, GameObject& panel, const Sprites& sprites
     o.AddComponent<UiDemoButton>(button, image, label);
 }
 
+constexpr const char* kDemoKey = "Hello Slime";
+
+// The demo label from the Arabic table, shaped for right-to-left display as Arabic labels are.
+std::string ArabicLabel(engine::World& world) {
+    const engine::Resources* shared = world.Service<engine::Resources>();
+    const engine::Resources fallback(engine::Resources::DefaultRoots(engine::Environment::Process()));
+    auto text = (shared ? *shared : fallback).LoadText("Languages/Arabic");
+    LocalizationData table;
+    if (!text || !engine::json::FromJson(text->text, table)) return kDemoKey;
+    for (const auto& item : table.items)
+        if (item.key == kDemoKey) return ArabicFixer::Fix(item.value);
+    return kDemoKey;
+}
+
 } // namespace
 
 void BuildUiDemoScene(engine::World& world) {
@@ -188,10 +207,15 @@ void BuildUiDemoScene(engine::World& world) {
     panelImage.SetSprite(sprites.panel);
     panelImage.SetType(engine::ImageType::Sliced);
 
+    // The same label in the language of the app (English here) and, beside it, in Arabic.
+    GameObject& localisation = world.CreateObject("Localisation");
+    localisation.AddComponent<LocalizationManager>().LoadLocalizedText("English");
     GameObject& english = Ui(world, "English", panel, {0.5f, 1}, {0.5f, 1}, {900, 200}, {0, -150});
-    Label(world, "Label", english, "Hello, slime!", 80);
+    auto& localized = Label(world, "Label", english, "", 80).gameObject().AddComponent<LocalizedText>();
+    localized.key = kDemoKey;
+    localized.LocalizeText(); // it woke before its key was set
     GameObject& arabic = Ui(world, "Arabic", panel, {0.5f, 1}, {0.5f, 1}, {900, 200}, {0, -340});
-    Label(world, "Label", arabic, "مرحبا بالسلايم", 80);
+    Label(world, "Label", arabic, ArabicLabel(world), 80);
 
     ScrollView(world, panel, sprites);
     InputField(world, panel, sprites);
