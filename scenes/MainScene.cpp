@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "scenes/StartupUIStandIn.h"
+#include "scenes/UiTemplates.h"
 
 namespace plimmo {
 
@@ -55,6 +56,7 @@ void BuildPriceManager(engine::World& world) {
 } // namespace
 
 void BuildMainScene(engine::World& world) {
+    RegisterUiTemplates(world);
     BuildPriceManager(world);
     engine::GameObject& root = world.CreateObject("PlimmoApp");
     // Built inactive and switched on once wired, so every component wakes with its fields set.
