@@ -14,6 +14,7 @@
 #include "engine/render/WindowSurface.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/AnalyticsServices.h"
+#include "engine/services/DesktopGalleryPicker.h"
 #include "engine/services/Device.h"
 #include "engine/services/FileNotificationScheduler.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -98,6 +99,10 @@ void Application::MakeServices() {
         analytics->product = std::make_shared<JsonLinesAnalytics>(dataRoot / "analytics-product.jsonl", "product", nowMs);
     }
     world_.SetService(analytics);
+
+    auto gallery = std::make_shared<DesktopGalleryPicker>(settings->GetString(DesktopGalleryPicker::kSetting));
+    world_.SetService<GalleryPicker>(gallery);
+    world_.AddFrameHook(FramePhase::Input, [gallery](World&) { gallery->Pump(); });
 
     WorldAudio::Install(world_, std::make_shared<AudioDevice>());
 }
