@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "scenes/MainScene.h"
+#include "scenes/SoftBodyDemoScene.h"
 #include "scenes/UiDemoScene.h"
 
 namespace plimmo {
@@ -9,6 +10,7 @@ namespace plimmo {
 void RegisterScenes(engine::World& world) {
     world.RegisterScene(kMainSceneIndex, kMainSceneName, BuildMainScene);
     world.RegisterScene(kUiDemoSceneIndex, kUiDemoSceneName, BuildUiDemoScene);
+    world.RegisterScene(kSoftBodyDemoSceneIndex, kSoftBodyDemoSceneName, BuildSoftBodyDemoScene);
 }
 
 } // namespace plimmo
