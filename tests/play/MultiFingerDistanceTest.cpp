@@ -224,6 +224,36 @@ TEST(MultiFingerDistanceRelease, ASpringySlimePullsTheGrabbedParticlesBackToRest
     }
 }
 
+TEST(MultiFingerDistanceRelease, TheSpringBackStaysCalmWhenEveryFrameIsLong) {
+    SlimeRig rig;
+    MultiFingerDistance& grab = rig.AddSlime(SlimeRig::Sheet(), SlimeType::FullScreen);
+    grab.PushDistance = 0.0f;
+    grab.PushBoraxParameters(100.0f);
+    grab.PushWaterParameters(100.0f);
+    rig.StartGrabbing();
+    rig.PlaceFinger(0, {0.0f, 0.0f});
+    rig.SetFingerOn(0, true);
+    rig.world.RunFrames(1);
+    rig.DragFinger(0, {1.0f, 0.5f}, 30);
+    const std::vector<int> grabbed = grab.AddedParts.ToVector();
+    rig.LiftFinger(0);
+
+    // A stalling device: a third of a second every frame.
+    rig.world.time().SetFixedFrameTime(1.0f / 3.0f);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        rig.world.RunFrames(1);
+        for (int p : grabbed)
+            largest = std::max(largest, glm::distance(Xy(rig.Positions()[p]), Xy(grab.OriginalPos[p])));
+    }
+    // Pulled 1.1 away: the first long frame swings it past rest, and the swing dies down instead of growing.
+    EXPECT_LT(largest, 2.2f);
+    float now = 0.0f;
+    for (int p : grabbed)
+        now = std::max(now, glm::distance(Xy(rig.Positions()[p]), Xy(grab.OriginalPos[p])));
+    EXPECT_LT(now, 0.25f);
+}
+
 TEST(MultiFingerDistanceRelease, ASpringyReleaseAppendsTheGrabbedParticlesNotAlreadyReturning) {
     SlimeRig rig;
     MultiFingerDistance& grab = rig.AddSlime(SlimeRig::Sheet(), SlimeType::FullScreen);
