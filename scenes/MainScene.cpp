@@ -3,15 +3,15 @@
 #include "core/AudioAssistant.h"
 #include "core/LocalizationManager.h"
 #include "core/PlimmoApp.h"
-#include "core/PlimmoControllerBase.h"
 #include "core/RModel.h"
 #include "core/WModel.h"
 #include "economy/DefaultProfile.h"
 #include "economy/PriceManager.h"
 #include "engine/audio/AudioSourceComponent.h"
-#include "engine/render/CameraComponent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "play/PlimmoController.h"
+#include "scenes/SlimeViewBuilder.h"
 #include "scenes/StartupUIStandIn.h"
 #include "scenes/UiTemplates.h"
 
@@ -32,16 +32,6 @@ AudioAssistant& BuildAudio(engine::World& world, engine::GameObject& root, WMode
     return assistant;
 }
 
-void BuildCamera(engine::World& world, engine::GameObject& root) {
-    engine::GameObject& camera = world.CreateObject("Main Camera", &root);
-    camera.SetTag("MainCamera");
-    // The camera looks along its +Z at the slime view around the origin.
-    camera.transform().SetLocalPosition({0, 0, -10});
-    auto& c = camera.AddComponent<engine::CameraComponent>();
-    c.settings().fieldOfView = 40.0f;
-    c.settings().backgroundColor = engine::Color::FromBytes(250, 228, 240);
-}
-
 // The economy service: the first one is kept across scene loads, a later one removes itself.
 void BuildPriceManager(engine::World& world) {
     engine::GameObject& object = world.CreateObject("PriceManager");
@@ -49,7 +39,8 @@ void BuildPriceManager(engine::World& world) {
     auto& prices = object.AddComponent<PriceManager>();
     const engine::Resources* resources = world.Service<engine::Resources>();
     const engine::Resources fallback(engine::Resources::DefaultRoots(engine::Environment::Process()));
-    if (auto profile = DefaultProfile::Load(resources ? *resources : fallback)) prices.playerProfile = *profile;
+    if (auto profile = DefaultProfile::Load(resources ? *resources : fallback))
+        prices.playerProfile = *profile;
     object.SetActive(true);
 }
 
@@ -63,15 +54,15 @@ void BuildMainScene(engine::World& world) {
     root.SetActive(false);
 
     engine::GameObject& modelObject = world.CreateObject("Model", &root);
-    modelObject.AddComponent<RModel>();
+    auto& data = modelObject.AddComponent<RModel>();
     auto& scene = modelObject.AddComponent<WModel>();
 
     engine::GameObject& controllerObject = world.CreateObject("Controller", &root);
-    auto& controller = controllerObject.AddComponent<PlimmoControllerBase>();
+    auto& controller = controllerObject.AddComponent<PlimmoController>();
     controllerObject.AddComponent<LocalizationManager>();
 
     AudioAssistant& audio = BuildAudio(world, root, scene);
-    BuildCamera(world, root);
+    BuildSlimeView(world, root, scene, data, audio);
 
     engine::GameObject& viewObject = world.CreateObject("View", &root);
     auto& ui = viewObject.AddComponent<StartupUIStandIn>();

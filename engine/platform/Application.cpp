@@ -118,7 +118,7 @@ void Application::MakeSurface() {
         const Vector2Int size = window_->DrawableSize();
         input_->SetScreen(size.x, size.y, SdlInput::DisplayDpi(window_->window()));
         SDL_StartTextInput();
-    } else if (!options_.screenshot.empty() || !options_.script.empty()) {
+    } else if (!options_.screenshot.empty() || !options_.script.empty() || options_.renderHeadless) {
         headless_ = HeadlessContext::Create({options_.width, options_.height});
         if (headless_) renderer_ = std::shared_ptr<GlRenderer>(GlRenderer::Create(*headless_));
     }

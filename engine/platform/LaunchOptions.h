@@ -31,6 +31,8 @@ struct LaunchOptions {
     std::string scene;
     std::filesystem::path script;
     std::vector<std::string> appArguments;
+    // Render a headless run even without --screenshot or --script (the program saves pictures itself).
+    bool renderHeadless = false;
 
     // None, with `error` set (out), when an option is malformed or lacks its value.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

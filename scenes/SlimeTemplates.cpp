@@ -1,0 +1,102 @@
+#include "scenes/SlimeTemplates.h"
+
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/softbody/ParticleActor.h"
+#include "play/CategoryIdentifier.h"
+#include "play/MultiFingerDistance.h"
+#include "scenes/ParticleMeshView.h"
+#include "scenes/TextureLoader.h"
+#include "scenes/content/ShapeCatalogue.h"
+#include "scenes/content/SlimeView.h"
+
+#include <map>
+
+namespace plimmo {
+
+namespace {
+
+using SlimeType = MultiFingerDistance::SlimeType;
+
+// Particles of the full-screen sheets: the drawn grid is the particle grid, so the mesh keeps its uvs.
+constexpr int kSheetColumns = 28;
+constexpr int kSheetRows = 56;
+// Lattice spacing of the shape bodies, in world units (about 1,500 particles for a 3.6-unit heart).
+constexpr float kBodySpacing = 0.2f;
+
+std::shared_ptr<engine::Mesh> Scaled(const engine::Mesh& mesh, float scale) {
+    auto copy = mesh.Clone();
+    std::vector<engine::Vector3> vertices(copy->vertices().begin(), copy->vertices().end());
+    for (auto& v : vertices)
+        v *= scale;
+    copy->SetVertices(std::move(vertices));
+    return copy;
+}
+
+void AddSoftBody(engine::GameObject& root, const std::shared_ptr<engine::Mesh>& mesh) {
+    std::vector<std::uint32_t> triangles(mesh->triangles().begin(), mesh->triangles().end());
+    engine::SoftBodyDef def;
+    def.vertices = mesh->vertices();
+    def.triangles = triangles;
+    def.particleSpacing = kBodySpacing;
+    def.stiffness = 0.35f;
+    def.plasticYield = 0.03f;
+    def.plasticCreep = 1.0f;
+    root.AddComponent<engine::ParticleActor>(def);
+}
+
+void AddSheet(engine::GameObject& root) {
+    engine::SoftSheetDef def;
+    def.columns = kSheetColumns;
+    def.rows = kSheetRows;
+    def.size = {SlimeView::kSheetWidth, SlimeView::kSheetHeight};
+    def.stretchStiffness = 0.6f;
+    def.bendStiffness = 0.05f;
+    def.pinBorder = true;
+    root.AddComponent<engine::ParticleActor>(def);
+}
+
+void BuildSlime(engine::GameObject& root, const ShapeEntry& entry,
+                const std::shared_ptr<engine::Texture2D>& texture) {
+    auto material = ShapeCatalogue::MakeMaterial(entry, texture);
+    auto& category = root.AddComponent<CategoryIdentifier>();
+    category.Category = std::string(entry.Category);
+    category.ExtraData = std::string(entry.ExtraData);
+    category.OriginalMaterial = material;
+
+    std::shared_ptr<engine::Mesh> mesh = entry.makeMesh();
+    if (entry.body == SlimeBody::ShapeBody) mesh = Scaled(*mesh, SlimeView::kBodyScale);
+    root.AddComponent<engine::MeshFilter>(mesh);
+    root.AddComponent<engine::MeshRenderer>(material);
+    if (entry.body == SlimeBody::Clay) return; // shaped by touches directly, no particles
+
+    if (entry.body == SlimeBody::ShapeBody)
+        AddSoftBody(root, mesh);
+    else
+        AddSheet(root);
+    root.AddComponent<ParticleMeshView>();
+    auto& grab = root.AddComponent<MultiFingerDistance>();
+    grab.ThisSlimeType = entry.body == SlimeBody::ShapeBody ? SlimeType::Shape : SlimeType::FullScreen;
+}
+
+} // namespace
+
+std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world, const engine::Resources& resources) {
+    // Textures are shared by every instance of a template (an instance's material copy keeps them).
+    std::map<std::string_view, std::shared_ptr<engine::Texture2D>> textures;
+    std::vector<ShapeTemplate> shapes;
+    for (const ShapeEntry& entry : ShapeCatalogue::Entries()) {
+        if (!entry.texture.empty() && !textures.count(entry.texture))
+            textures[entry.texture] = LoadTexture(resources, entry.texture);
+        auto texture = entry.texture.empty() ? nullptr : textures[entry.texture];
+        const std::string path = "Shapes/" + std::string(entry.name);
+        engine::Template prefab(
+            path, [&entry, texture](engine::GameObject& root) { BuildSlime(root, entry, texture); });
+        world.Templates().Register(path, prefab);
+        shapes.push_back({prefab, std::string(entry.Category)});
+    }
+    return shapes;
+}
+
+} // namespace plimmo
