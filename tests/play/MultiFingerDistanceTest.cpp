@@ -1,7 +1,9 @@
 #include "play/MultiFingerDistance.h"
 
 #include "SlimeRig.h"
+#include "core/AudioAssistant.h"
 #include "core/PlimmoApp.h"
+#include "engine/audio/AudioSourceComponent.h"
 #include "engine/base/Log.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -427,6 +429,35 @@ TEST(MultiFingerDistanceTilt, WithoutAnAppRootTheSolverKeepsItsGravity) {
     rig.AddSlime(SlimeRig::Sheet(), SlimeType::FullScreen);
     rig.world.RunFrames(2);
     EXPECT_EQ(solver.ActiveParameters().gravity, Vector3(0.0f, -1.0f, 0.0f));
+}
+
+TEST(MultiFingerDistanceSound, LiftingThePrimaryPointerStopsTheLoopedSoundOfAGrabbableSlime) {
+    SlimeRig rig;
+    engine::GameObject& root = rig.world.CreateObject("App");
+    root.SetActive(false);
+    PlimmoApp& app = root.AddComponent<PlimmoApp>();
+    app.clearPrefs = false;
+    app.model = rig.model;
+    engine::GameObject& audioObject = rig.world.CreateObject("Audio", &root);
+    for (int i = 0; i < 3; ++i)
+        audioObject.AddComponent<engine::AudioSourceComponent>().playOnAwake = false;
+    AudioAssistant& audio = audioObject.AddComponent<AudioAssistant>();
+    audio.wModel = rig.model;
+    app.AudioManager = audio;
+    root.SetActive(true);
+    rig.model->SfxClips = {
+        engine::AudioClip::FromSamples("liquiMain", 1, 1000, std::vector<std::int16_t>(5000))};
+    rig.AddSlime(SlimeRig::Sheet(), SlimeType::FullScreen);
+    rig.StartGrabbing();
+    audio.PlayLooped("liquiMain");
+    rig.input->FeedMouseButton(0, true, {100.0f, 100.0f});
+    rig.world.RunFrames(2);
+    ASSERT_TRUE(audio.LoopedSfx->source.IsPlaying());
+
+    rig.input->FeedMouseButton(0, false, {100.0f, 100.0f});
+    rig.world.RunFrames(1);
+    EXPECT_FALSE(audio.LoopedSfx->source.IsPlaying());
+    EXPECT_EQ(audio.CurrentLoop, "");
 }
 
 // ---- sprinkles
