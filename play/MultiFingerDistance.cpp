@@ -148,6 +148,8 @@ void MultiFingerDistance::MakeSprinkles(engine::Actor& body) {
 void MultiFingerDistance::FrameStep() {
     engine::Actor* body = Body();
     if (!body) return;
+    // The actor's particles were made after the enable (its component woke later than this one).
+    if (AddedParts.capacity() != body->ParticleCount()) ResetLists();
     if (youhavefreedom) GrabAndTear(*body);
     if (HaveSprinkles) MoveSprinkles(*body);
     if (ShouldIComeBack) PullBack(*body);

@@ -88,6 +88,24 @@ TEST(MultiFingerDistanceGrab, PinsNothingUntilTheGrabRoutineHasTakenTheRestShape
     EXPECT_TRUE(rig.actor->solver().ActiveParameters().keepRenderablePositions);
 }
 
+TEST(MultiFingerDistanceGrab, GrabsAlsoWhenItWokeBeforeTheActorMadeItsParticles) {
+    SlimeRig rig;
+    engine::GameObject& slime = rig.world.CreateObject("Slime");
+    slime.SetActive(false);
+    auto& grab = slime.AddComponent<MultiFingerDistance>();
+    auto& actor = slime.AddComponent<engine::ParticleActor>(SlimeRig::Sheet());
+    for (auto* handle : rig.handles)
+        handle->SetActor(actor);
+    slime.SetActive(true);
+    grab.InitializePlimmo();
+    rig.world.RunFrames(1);
+    rig.PlaceFinger(0, {0.0f, 0.0f});
+    rig.SetFingerOn(0, true);
+    rig.world.RunFrames(1);
+    EXPECT_GT(rig.handles[0]->heldCount(), 0);
+    EXPECT_EQ(grab.AddedParts.size(), rig.handles[0]->heldCount());
+}
+
 // ---- tearing
 
 struct TearCase {
