@@ -172,18 +172,24 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
     const auto positions = body.Positions();
     const int count = static_cast<int>(std::min(positions.size(), OriginalPos.size()));
     const bool springy = ShouldIComeBack;
+    // Squared distances against squared limits: the same answers without a square root per test. A
+    // negative radius reaches nothing and a negative stretch tears everything, as plain distances would.
+    const float reach2 = anchorRadius > 0.0f ? anchorRadius * anchorRadius : -1.0f;
+    const float stretch2 = StrechDistance >= 0.0f ? StrechDistance * StrechDistance : -1.0f;
     for (int p = 0; p < count; ++p) {
         const engine::Vector3& position = positions[static_cast<std::size_t>(p)];
         const engine::Vector2 xy = Xy(position);
-        const float fromRest = glm::distance(xy, Xy(OriginalPos[static_cast<std::size_t>(p)]));
+        const engine::Vector2 fromRest = xy - Xy(OriginalPos[static_cast<std::size_t>(p)]);
+        const bool torn = glm::dot(fromRest, fromRest) > stretch2;
         for (Grip& grip : grips_) {
-            if (glm::distance(xy, grip.point) < anchorRadius && grip.enabled && !AddedParts.Contains(p)) {
+            const engine::Vector2 toAnchor = xy - grip.point;
+            if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p)) {
                 if (springy) ToReturn.Remove(p);
                 AddedParts.Add(p);
                 wsPos = engine::Vector3(position.x, position.y, PushDistance);
                 grip.handle->AddParticle(p, wsPos, body.InverseMass(p));
             }
-            if (fromRest > StrechDistance) {
+            if (torn) {
                 grip.handle->RemoveParticle(p);
                 AddedParts.Remove(p);
                 if (springy) ToReturn.Add(p);
