@@ -1,0 +1,32 @@
+#pragma once
+// SlimeView: the sizes the slime content is made for, in world units of the main scene's slime view.
+// The camera at (0, 0, -10) looks along +z at the slime in the plane z = 0 and shows kViewHeight from
+// the bottom of the screen to its top (a portrait screen of the reference canvas, 1125 x 2436, is
+// kViewHeight x kViewAspect wide). Plain constants.
+
+namespace plimmo {
+
+struct SlimeView {
+    static constexpr float kViewHeight = 10.0f;
+    static constexpr float kViewAspect = 1125.0f / 2436.0f;
+
+    // A full-screen sheet overfills the view a little, so that its pinned border stays out of sight.
+    static constexpr float kSheetWidth = 5.4f;
+    static constexpr float kSheetHeight = 11.0f;
+
+    // Shape bodies are made 1 unit across; their templates are scaled by this.
+    static constexpr float kBodyScale = 3.6f;
+    // Clay is made at the size it is shown at (its template is not scaled), because the sculpting brush
+    // measures its radius in the mesh's own units: a radius of 1 is then a fingertip, not the whole slime.
+    static constexpr float kClayWidth = 3.6f;
+
+    // The background plane behind shape bodies: far enough back that a pushed slime does not cut it.
+    static constexpr float kBackgroundDepth = 4.0f;
+    static constexpr float kBackgroundWidth = 7.0f;
+    static constexpr float kBackgroundHeight = 14.0f;
+    // Repeats of a (square) background texture across and down the plane, so its motifs stay round.
+    static constexpr float kBackgroundRepeatsAcross = 1.0f;
+    static constexpr float kBackgroundRepeatsDown = 2.0f;
+};
+
+} // namespace plimmo
