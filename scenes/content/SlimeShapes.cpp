@@ -17,15 +17,13 @@ using paint::SmoothStep;
 
 namespace {
 
-// Quads of the sheet mesh; about 0.15 units each.
-constexpr int kSheetColumns = 36;
-constexpr int kSheetRows = 72;
 // 12 x 24^2 = 6,912 triangles: dense enough that a dent is round.
 constexpr int kClaySegments = 24;
 
 std::shared_ptr<engine::Mesh> SheetWith(const SurfacePaint& paint) {
-    return SheetBuilder::Build({SlimeView::kSheetWidth, SlimeView::kSheetHeight}, kSheetColumns, kSheetRows,
-                               paint);
+    // One quad fewer than particles each way: a vertex on every particle.
+    return SheetBuilder::Build({SlimeView::kSheetWidth, SlimeView::kSheetHeight},
+                               SlimeView::kSheetColumns - 1, SlimeView::kSheetRows - 1, paint);
 }
 
 // Three colours folded into each other by warped noise, like slime stirred a few times.

@@ -1,7 +1,8 @@
 #pragma once
 // Mesh makers of the slimes that are not shape bodies: the full-screen sheets (plain, for a colour or a
 // texture, and the three of swirled colours) and the clay blobs (six forms, each in a plain and a
-// rainbow "magic" paint). Sheets are SlimeView::kSheetWidth x kSheetHeight, facing -z; clay is
+// rainbow "magic" paint). Sheets are SlimeView::kSheetWidth x kSheetHeight, facing -z, with a vertex on
+// every particle of the soft sheet (SlimeView::kSheetColumns x kSheetRows, row by row); clay is
 // SlimeView::kClayWidth across, a closed mesh fine enough to sculpt. Each call returns a new mesh.
 
 #include "engine/render/Mesh.h"

@@ -13,6 +13,10 @@ struct SlimeView {
     // A full-screen sheet overfills the view a little, so that its pinned border stays out of sight.
     static constexpr float kSheetWidth = 5.4f;
     static constexpr float kSheetHeight = 11.0f;
+    // Particles of the soft sheet along its width and its height. The sheet mesh has one vertex on each
+    // particle, in the sheet's order, so the drawn grid keeps its uvs and colours as it follows them.
+    static constexpr int kSheetColumns = 28;
+    static constexpr int kSheetRows = 56;
 
     // Shape bodies are made 1 unit across; their templates are scaled by this.
     static constexpr float kBodyScale = 3.6f;

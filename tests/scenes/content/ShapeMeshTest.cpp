@@ -3,6 +3,7 @@
 
 #include "MeshChecks.h"
 #include "engine/softbody/SoftBody.h"
+#include "engine/softbody/SoftSheet.h"
 #include "scenes/content/ShapeCatalogue.h"
 #include "scenes/content/SlimeView.h"
 
@@ -129,6 +130,35 @@ TEST_P(EverySolidMesh, IsClosedWithItsFacesOutwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapeCatalogue, EverySolidMesh, ::testing::ValuesIn(SolidEntries()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<ShapeEntry> SheetEntries() {
+    std::vector<ShapeEntry> sheets;
+    for (const ShapeEntry& entry : ShapeCatalogue::Entries())
+        if (entry.body == SlimeBody::FullScreenSheet) sheets.push_back(entry);
+    return sheets;
+}
+
+class EverySheetMesh : public EveryShapeMesh {};
+
+// The drawn sheet follows its particles vertex for vertex; a grid of another size or order would lose
+// its uvs and colours, or draw them in the wrong places.
+TEST_P(EverySheetMesh, PutsAVertexOnEveryParticleOfTheSoftSheetInItsOrder) {
+    const auto mesh = Make();
+    engine::SoftSheetDef def;
+    def.columns = SlimeView::kSheetColumns;
+    def.rows = SlimeView::kSheetRows;
+    def.size = {SlimeView::kSheetWidth, SlimeView::kSheetHeight};
+    const auto sheet = engine::SoftSheet::Build(def);
+    ASSERT_NE(sheet, nullptr);
+    const auto particles = sheet->InitialPositions();
+    ASSERT_EQ(static_cast<std::size_t>(mesh->vertexCount()), particles.size());
+    for (std::size_t i = 0; i < particles.size(); ++i)
+        ASSERT_LT(glm::length(Vector2(particles[i]) - Vector2(mesh->vertices()[i])), 1e-4f) << "vertex " << i;
+    EXPECT_EQ(mesh->triangles().size(), engine::SoftSheet::GridTriangles(def.columns, def.rows).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapeCatalogue, EverySheetMesh, ::testing::ValuesIn(SheetEntries()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<ShapeEntry> BodyEntries() {
