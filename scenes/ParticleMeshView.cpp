@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/softbody/ParticleActor.h"
 
+#include <vector>
+
 namespace plimmo {
 
 void ParticleMeshView::LateUpdate() {
@@ -23,7 +25,10 @@ void ParticleMeshView::LateUpdate() {
     } else {
         mesh.SetVertices({vertices.begin(), vertices.end()});
     }
-    mesh.SetNormals({actor->meshNormals().begin(), actor->meshNormals().end()});
+    std::vector<engine::Vector3> normals(actor->meshNormals().begin(), actor->meshNormals().end());
+    if (facesCamera)
+        for (auto& n : normals) n = -n;
+    mesh.SetNormals(std::move(normals));
 }
 
 } // namespace plimmo

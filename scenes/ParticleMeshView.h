@@ -14,6 +14,10 @@
 namespace plimmo {
 
 class ParticleMeshView : public engine::Component {
+public:
+    // A sheet's grid faces away from a camera that looks along +z; its normals are turned to face it.
+    bool facesCamera = false;
+
 protected:
     void LateUpdate() override;
 

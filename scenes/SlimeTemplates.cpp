@@ -19,9 +19,6 @@ namespace {
 
 using SlimeType = MultiFingerDistance::SlimeType;
 
-// Particles of the full-screen sheets: the drawn grid is the particle grid, so the mesh keeps its uvs.
-constexpr int kSheetColumns = 28;
-constexpr int kSheetRows = 56;
 // Lattice spacing of the shape bodies, in world units (about 1,500 particles for a 3.6-unit heart).
 constexpr float kBodySpacing = 0.2f;
 
@@ -48,8 +45,8 @@ void AddSoftBody(engine::GameObject& root, const std::shared_ptr<engine::Mesh>& 
 
 void AddSheet(engine::GameObject& root) {
     engine::SoftSheetDef def;
-    def.columns = kSheetColumns;
-    def.rows = kSheetRows;
+    def.columns = SlimeView::kSheetColumns; // one particle per vertex of the sheet mesh
+    def.rows = SlimeView::kSheetRows;
     def.size = {SlimeView::kSheetWidth, SlimeView::kSheetHeight};
     def.stretchStiffness = 0.6f;
     def.bendStiffness = 0.05f;
@@ -75,7 +72,7 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry,
         AddSoftBody(root, mesh);
     else
         AddSheet(root);
-    root.AddComponent<ParticleMeshView>();
+    root.AddComponent<ParticleMeshView>().facesCamera = entry.body == SlimeBody::FullScreenSheet;
     auto& grab = root.AddComponent<MultiFingerDistance>();
     grab.ThisSlimeType = entry.body == SlimeBody::ShapeBody ? SlimeType::Shape : SlimeType::FullScreen;
 }
