@@ -7,6 +7,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/HeadlessContext.h"
 #include "scenes/SoftBodyDemoScene.h"
+#include "tests/support/HeadlessGl.h"
 #include "tests/support/HeadlessWorld.h"
 
 #include <cmath>
@@ -65,26 +66,14 @@ double SheetDifference(const Texture2D& a, const Texture2D& b) {
 
 class SoftBodyDemoPicture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        context_ = engine::HeadlessContext::TryCreate(kScreen, &why).release();
-        if (!context_) skipReason_ = "no headless EGL context (" + why + ")";
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
+    static void SetUpTestSuite() { context_ = engine::test::HeadlessGl::MakeContext(kScreen, skipReason_); }
+    static void TearDownTestSuite() { context_.reset(); }
 
     void SetUp() override {
         if (!context_) GTEST_SKIP() << skipReason_;
-        std::shared_ptr<engine::GlRenderer> renderer = engine::GlRenderer::Create(*context_, {.samples = 1});
+        auto renderer = engine::test::HeadlessGl::AttachRenderer(world, *context_, kScreen);
         ASSERT_NE(renderer, nullptr);
         renderer_ = renderer.get();
-        world.SetService<engine::Renderer>(renderer);
-        world.AddFrameHook(
-            engine::FramePhase::Render, [this](engine::World&) { renderer_->BeginFrame(kScreen); }, -1000);
-        world.AddFrameHook(
-            engine::FramePhase::Render, [this](engine::World&) { renderer_->EndFrame(); }, 1000);
         input->SetScreen(kScreen.x, kScreen.y, 160.0f);
         world.SetService(input);
         world.AddFrameHook(
@@ -120,14 +109,14 @@ protected:
         world.RunFrames(1);
     }
 
-    static engine::HeadlessContext* context_;
+    static std::unique_ptr<engine::HeadlessContext> context_;
     static std::string skipReason_;
     engine::test::HeadlessWorld world;
     engine::Renderer* renderer_ = nullptr;
     std::shared_ptr<engine::Input> input = std::make_shared<engine::Input>();
 };
 
-engine::HeadlessContext* SoftBodyDemoPicture::context_ = nullptr;
+std::unique_ptr<engine::HeadlessContext> SoftBodyDemoPicture::context_;
 std::string SoftBodyDemoPicture::skipReason_;
 
 TEST_F(SoftBodyDemoPicture, TheShapeBodyChangesItsSilhouetteUnderADragAndKeepsIt) {

@@ -9,6 +9,7 @@
 #include "scenes/content/BackgroundCatalogue.h"
 #include "scenes/content/ShapeCatalogue.h"
 #include "scenes/content/SlimeView.h"
+#include "tests/support/HeadlessGl.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -22,18 +23,11 @@ const engine::Color kClear(1.0f, 0.0f, 1.0f, 1.0f);
 
 class ContentPicture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        context_ = engine::HeadlessContext::TryCreate(kFrame, &why).release();
-        if (!context_) skipReason_ = "no headless EGL context (" + why + ")";
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
+    static void SetUpTestSuite() { context_ = engine::test::HeadlessGl::MakeContext(kFrame, skipReason_); }
+    static void TearDownTestSuite() { context_.reset(); }
     void SetUp() override {
         if (!context_) GTEST_SKIP() << skipReason_;
-        renderer_ = engine::GlRenderer::Create(*context_, {.samples = 1});
+        renderer_ = engine::GlRenderer::Create(*context_, {.samples = 1}); // drawn by hand, not by a world
         ASSERT_NE(renderer_, nullptr);
         camera_.position = {0.0f, 0.0f, -10.0f};
         camera_.orthographic = true;
@@ -81,7 +75,7 @@ protected:
         return static_cast<double>(covered) / (kFrame.x * kFrame.y);
     }
 
-    static inline engine::HeadlessContext* context_ = nullptr;
+    static inline std::unique_ptr<engine::HeadlessContext> context_;
     static inline std::string skipReason_;
     std::unique_ptr<engine::GlRenderer> renderer_;
     engine::Camera camera_;
