@@ -12,7 +12,8 @@
 #include "engine/scene/World.h"
 #include "play/PlimmoController.h"
 #include "scenes/SlimeViewBuilder.h"
-#include "scenes/StartupUIStandIn.h"
+#include "scenes/MainSceneUi.h"
+#include "screens/AppUIManager.h"
 #include "scenes/UiTemplates.h"
 
 namespace plimmo {
@@ -64,8 +65,7 @@ void BuildMainScene(engine::World& world) {
     AudioAssistant& audio = BuildAudio(world, root, scene);
     BuildSlimeView(world, root, scene, data, audio);
 
-    engine::GameObject& viewObject = world.CreateObject("View", &root);
-    auto& ui = viewObject.AddComponent<StartupUIStandIn>();
+    AppUIManager& ui = BuildMainSceneUi(world, root);
 
     world.CreateObject("CanvasHolder", &root);
     engine::GameObject& colorCanvas = world.CreateObject("ColorCanvas", &root);

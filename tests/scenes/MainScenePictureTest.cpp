@@ -1,6 +1,7 @@
-// The main scene drawn headless, as a person would see it after opening slimes the way the catalogue
-// does (through the bus): a full-screen sheet fills the frame with its colour, a shape slime sits over
-// its background texture, a liquid gets rising bubbles. Skipped when no headless GL context exists.
+// The slime view of the main scene drawn headless after opening slimes the way the catalogue does
+// (through the bus): a full-screen sheet fills the frame with its colour, a shape slime sits over its
+// background texture, a liquid gets rising bubbles. The 3D pass is read, without the screens over it.
+// Skipped when no headless GL context exists.
 
 #include "core/PlimmoApp.h"
 #include "engine/platform/Application.h"
@@ -86,10 +87,13 @@ protected:
         root->Notify(shape);
     }
 
+    // The slime view as drawn: the 3D pass, without the screens over it.
     static engine::Texture2D Frame(engine::Application& app) {
-        auto frame = app.world().Service<engine::Renderer>()->ReadFramePixels();
-        EXPECT_TRUE(frame.has_value());
-        return frame ? std::move(*frame) : engine::Texture2D();
+        auto* renderer = app.world().Service<engine::Renderer>();
+        const engine::Vector2Int size = renderer->FrameSize();
+        engine::Texture2D frame(size.x, size.y, false);
+        EXPECT_TRUE(renderer->ReadScenePixels({0, 0, size.x, size.y}, frame));
+        return frame;
     }
 
     std::filesystem::path dataDir_;
