@@ -26,10 +26,6 @@ public:
 
     // Once before each frame.
     void BeforeFrame();
-    // The gallery is done (or was never asked for).
-    bool galleryDone() const {
-        return galleryFolder_.empty() || galleryStarted_ && galleryNext_ > galleryNames_.size();
-    }
 
 private:
     PlimmoApp* ReadyApp() const;

@@ -57,7 +57,7 @@ void PlimmoApp::Awake() {
     const std::string systemLanguage = device ? device->systemLanguage : "English";
     const std::string language = store->GetString("Language", systemLanguage);
     store->SetString("Language", language);
-    if (!store->HasKey("NPlimmo")) store->SetString("NPlimmo", "");
+    // "NPlimmo" (the current slime) has one writer of its default: the UI root, at its creation.
     store->Save();
 
     if (controller)

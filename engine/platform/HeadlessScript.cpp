@@ -59,6 +59,11 @@ std::optional<HeadlessScript> HeadlessScript::Parse(const std::string& text, std
         Command c{number, {}, {}};
         if (!(words >> c.verb)) continue;
         for (std::string w; words >> w;) c.args.push_back(w);
+        if (c.verb == "click" && c.args.size() > 1) { // object names may hold spaces ("BackButton 2")
+            std::string path = c.args[0];
+            for (size_t i = 1; i < c.args.size(); ++i) path += " " + c.args[i];
+            c.args = {path};
+        }
         if (auto a = Arity().find(c.verb); a != Arity().end()) {
             const bool ok = a->second < 0 ? c.args.size() == 1 : c.args.size() == static_cast<size_t>(a->second);
             float f = 0;

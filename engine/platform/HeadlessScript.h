@@ -9,7 +9,8 @@
 //   move 0 220 400              ... moves there
 //   up 0 220 400                ... is lifted there
 //   drag 0 180 400 260 400 20   down, 20 frames of moves from the first point to the second, up
-//   click Canvas/Panel/Button   press and release finger 0 on the centre of that UI object's rect
+//   click Canvas/Panel/Button   press and release finger 0 on the centre of that UI object's rect (the
+//                               rest of the line is the path, so names may hold spaces)
 //   key Escape                  press and release a key (Escape, Return, Space, A, K, X)
 //   screenshot shots/one.png    save the last finished frame
 //   quit                        stop the run

@@ -122,7 +122,7 @@ TEST_F(PlimmoAppTest, CreationStoresTheDeviceLanguageOnceAndKeepsItLater) {
     MakeRoot();
     EXPECT_EQ(store->GetString("Language"), "Arabic");
     EXPECT_EQ(calls.front(), "language Arabic");
-    EXPECT_TRUE(store->HasKey("NPlimmo"));
+    EXPECT_FALSE(store->HasKey("NPlimmo")) << "the UI root writes the current slime's default";
 
     // A later start keeps the stored language although the device's changed.
     engine::test::HeadlessWorld later;
