@@ -47,7 +47,9 @@ void BuildPriceManager(engine::World& world) {
 
 } // namespace
 
-void BuildMainScene(engine::World& world) {
+void BuildMainScene(engine::World& world) { BuildMainScene(world, {}); }
+
+void BuildMainScene(engine::World& world, const MainSceneOptions& options) {
     RegisterUiTemplates(world);
     BuildPriceManager(world);
     engine::GameObject& root = world.CreateObject("PlimmoApp");
@@ -63,7 +65,7 @@ void BuildMainScene(engine::World& world) {
     controllerObject.AddComponent<LocalizationManager>();
 
     AudioAssistant& audio = BuildAudio(world, root, scene);
-    BuildSlimeView(world, root, scene, data, audio);
+    if (options.slimeView) BuildSlimeView(world, root, scene, data, audio);
 
     AppUIManager& ui = BuildMainSceneUi(world, root);
 
@@ -79,6 +81,7 @@ void BuildMainScene(engine::World& world) {
     app.AudioManager = &audio;
     app.colorCanvasTransform = &colorCanvas;
 
+    if (options.beforeAppWakes) options.beforeAppWakes();
     root.SetActive(true);
 }
 

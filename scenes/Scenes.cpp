@@ -8,7 +8,7 @@
 namespace plimmo {
 
 void RegisterScenes(engine::World& world) {
-    world.RegisterScene(kMainSceneIndex, kMainSceneName, BuildMainScene);
+    world.RegisterScene(kMainSceneIndex, kMainSceneName, [](engine::World& w) { BuildMainScene(w); });
     world.RegisterScene(kUiDemoSceneIndex, kUiDemoSceneName, BuildUiDemoScene);
     world.RegisterScene(kSoftBodyDemoSceneIndex, kSoftBodyDemoSceneName, BuildSoftBodyDemoScene);
 }

@@ -1,13 +1,7 @@
 #include "tests/screens/ScreensWorld.h"
 
 #include "core/AnalyticsReadiness.h"
-#include "core/AudioAssistant.h"
-#include "core/LocalizationManager.h"
 #include "core/PlimmoApp.h"
-#include "core/RModel.h"
-#include "core/WModel.h"
-#include "economy/DefaultProfile.h"
-#include "engine/audio/AudioSourceComponent.h"
 #include "engine/base/Environment.h"
 #include "engine/base/Settings.h"
 #include "engine/resources/Resources.h"
@@ -20,9 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "play/PlimmoController.h"
-#include "scenes/MainSceneUi.h"
-#include "scenes/SlimeViewBuilder.h"
-#include "scenes/UiTemplates.h"
+#include "scenes/MainScene.h"
 #include "screens/AppUIManager.h"
 #include "screens/HomePanel.h"
 #include "screens/PlimmoCategoryHolder.h"
@@ -73,48 +65,10 @@ void ScreensWorld::InstallServices() {
 }
 
 void ScreensWorld::Build(const std::function<void()>& beforeWake, bool slimeView) {
-    engine::GameObject& pricesObject = world.CreateObject("PriceManager");
-    pricesObject.SetActive(false);
-    auto& manager = pricesObject.AddComponent<PriceManager>();
-    if (auto profile = DefaultProfile::Load(*world.Service<engine::Resources>()))
-        manager.playerProfile = *profile;
-    pricesObject.SetActive(true);
-
-    RegisterUiTemplates(world);
-    engine::GameObject& root = world.CreateObject("PlimmoApp");
-    root.SetActive(false);
-    engine::GameObject& model = world.CreateObject("Model", &root);
-    auto& data = model.AddComponent<RModel>();
-    auto& scene = model.AddComponent<WModel>();
-
-    engine::GameObject& controllerObject = world.CreateObject("Controller", &root);
-    controller_ = &controllerObject.AddComponent<PlimmoController>();
-    controllerObject.AddComponent<LocalizationManager>();
-
-    engine::GameObject& audioObject = world.CreateObject("Audio", &root);
-    for (int i = 0; i < 3; ++i) {
-        auto& source = audioObject.AddComponent<engine::AudioSourceComponent>();
-        source.playOnAwake = false;
-        if (i == 0) source.source.SetLoop(true);
-    }
-    auto& audio = audioObject.AddComponent<AudioAssistant>();
-    audio.wModel = &scene;
-    if (slimeView) BuildSlimeView(world, root, scene, data, audio);
-
-    ui_ = &BuildMainSceneUi(world, root);
-    world.CreateObject("CanvasHolder", &root);
-    engine::GameObject& colorCanvas = world.CreateObject("ColorCanvas", &root);
-    world.CreateObject("CanvasPickerHolder", &colorCanvas);
-
-    app_ = &root.AddComponent<PlimmoApp>();
-    app_->clearPrefs = false;
-    app_->view = ui_;
-    app_->model = &scene;
-    app_->controller = controller_;
-    app_->AudioManager = &audio;
-    app_->colorCanvasTransform = &colorCanvas;
-    if (beforeWake) beforeWake();
-    root.SetActive(true);
+    BuildMainScene(world, {.slimeView = slimeView, .beforeAppWakes = beforeWake});
+    app_ = world.FindObjectOfType<PlimmoApp>();
+    ui_ = world.FindObjectOfType<AppUIManager>(true);
+    controller_ = world.FindObjectOfType<PlimmoController>();
 }
 
 void ScreensWorld::Start(const std::function<void()>& beforeWake, bool slimeView) {

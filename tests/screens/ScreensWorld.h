@@ -7,7 +7,7 @@
 //
 // The scene is the main scene as its builder makes it - the button templates, the economy service,
 // the app root with its data model, scene model, slime controller, audio and slime view - with the
-// UI of BuildMainSceneUi as its view.
+// UI of BuildMainSceneUi as its view: built by BuildMainScene itself.
 //
 // Made on a test's stack; the world shuts down when it ends.
 
