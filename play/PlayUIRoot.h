@@ -1,7 +1,9 @@
 #pragma once
-// What the slime controller needs of the UI root: locking its tab buttons during a pick, and the
-// multiplayer page, hidden whenever a slime is built. The UI root (AppUIManager) implements it
-// beside its own base; the controller finds it in the scene by this type.
+// What the slime controller needs of the UI root: locking its tab buttons during a pick (ButtonsState,
+// the same lock the panels use) and the multiplayer page, hidden whenever a slime is built. The UI root
+// (AppUIManager) implements it beside its own base; the controller finds it in the scene by this type.
+
+#include "core/TabBarButtons.h"
 
 namespace engine {
 class GameObject;
@@ -9,11 +11,8 @@ class GameObject;
 
 namespace plimmo {
 
-class PlayUIRoot {
+class PlayUIRoot : public TabBarButtons {
 public:
-    virtual ~PlayUIRoot() = default;
-    // The create and store tab buttons interactable or not.
-    virtual void ButtonsState(bool state) = 0;
     // The multiplayer page (its first child is what a slime build hides); none when the scene has none.
     virtual engine::GameObject* MultiplayerPage() const = 0;
 };

@@ -13,7 +13,7 @@
 #include "play/ColorSelectionPanel.h"
 #include "play/ContentSprinkler.h"
 #include "play/ControlDeformers.h"
-#include "play/HeaderButtons.h"
+#include "core/HeaderBarButtons.h"
 #include "play/MakeRealButton.h"
 #include "play/MultiFingerDistance.h"
 #include "play/PlayUIRoot.h"
@@ -385,7 +385,7 @@ void PlimmoController::OnSprinkleMulti(engine::GameObject* target, const Notific
     RModel* model = multi ? Data(path) : nullptr;
     if (!model) return;
     model->SetSprinklesMulti(*multi);
-    if (auto* header = FindInScene<HeaderButtons>(world(), "header bar", path)) header->ButtonsState(true);
+    if (auto* header = FindInScene<HeaderBarButtons>(world(), "header bar", path)) header->ButtonsState(true);
     if (auto* root = FindInScene<PlayUIRoot>(world(), "UI root", path)) root->ButtonsState(true);
     AfterSprinkleColor(target);
 }
@@ -396,7 +396,7 @@ void PlimmoController::OnSprinkleColor(engine::GameObject* target, const Notific
     RModel* model = color ? Data(path) : nullptr;
     if (!model) return;
     model->SetSprinklesColor(color->r, color->g, color->b, color->a);
-    if (auto* header = FindInScene<HeaderButtons>(world(), "header bar", path)) header->ButtonsState(true);
+    if (auto* header = FindInScene<HeaderBarButtons>(world(), "header bar", path)) header->ButtonsState(true);
     AfterSprinkleColor(target);
 }
 
@@ -421,7 +421,7 @@ void PlimmoController::AfterSprinkleColor(engine::GameObject* target) {
 void PlimmoController::LockButtons(bool unlocked) {
     constexpr std::string_view path = "locking the buttons";
     if (auto* root = FindInScene<PlayUIRoot>(world(), "UI root", path)) root->ButtonsState(unlocked);
-    if (auto* header = FindInScene<HeaderButtons>(world(), "header bar", path))
+    if (auto* header = FindInScene<HeaderBarButtons>(world(), "header bar", path))
         header->ButtonsState(unlocked);
 }
 

@@ -73,7 +73,7 @@ class UICommenPanel;
 class UILowerPanel;
 class WatchAdPanel;
 
-class AppUIManager : public UIRoot, public TabBarButtons, public PlayUIRoot {
+class AppUIManager : public UIRoot, public PlayUIRoot {
 public:
     using Action = std::function<void()>;
     using CatalogueOpen =

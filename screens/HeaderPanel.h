@@ -18,7 +18,6 @@
 #include "core/PlimmoView.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
-#include "play/HeaderButtons.h"
 
 #include <functional>
 #include <memory>
@@ -34,7 +33,7 @@ class Text;
 
 namespace plimmo {
 
-class HeaderPanel : public PlimmoView, public HeaderBarButtons, public HeaderButtons {
+class HeaderPanel : public PlimmoView, public HeaderBarButtons {
 public:
     enum class SpriteChoices { Purple = 0, Rainbow = 1, Red = 2, Black = 3, None = 4 };
     using Action = std::function<void()>;

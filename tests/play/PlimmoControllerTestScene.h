@@ -18,7 +18,7 @@
 #include "play/ColorSelectionPanel.h"
 #include "play/ContentSprinkler.h"
 #include "play/ControlDeformers.h"
-#include "play/HeaderButtons.h"
+#include "core/HeaderBarButtons.h"
 #include "play/MakeRealButton.h"
 #include "play/MultiFingerDistance.h"
 #include "play/PlayUIRoot.h"
@@ -132,7 +132,7 @@ private:
     CallLog& log_;
 };
 
-class FakeHeader : public engine::Component, public HeaderButtons {
+class FakeHeader : public engine::Component, public HeaderBarButtons {
 public:
     explicit FakeHeader(CallLog& log) : log_(log) {}
     void ButtonsState(bool state) override {
