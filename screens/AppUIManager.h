@@ -278,6 +278,7 @@ private:
     // ---- navigation (AppUIManagerNavigation.cpp)
     void ClearSlimeScene();
     void ShowCoins();
+    void ShowCommunityPanel();
     void ProfileHeader();
     void ClickProfileTab(bool unlock);
     void ClickSettingsTab(bool unlock);

@@ -117,6 +117,12 @@ void AppUIManager::OpenCommunity() {
     Hide(_storePanel);
     ForceClose(_profilePanel);
     ForceClose(_settingsPanel);
+    ShowCommunityPanel();
+    if (_lowerPanel) _lowerPanel->Open();
+}
+
+// What both ways into the community do once the other screens are closed.
+void AppUIManager::ShowCommunityPanel() {
     if (_communityPanel) _communityPanel->gameObject().SetActive(true);
     if (_profilePanel) _profilePanel->fromUpload = false;
     ShowCoins();
@@ -128,7 +134,6 @@ void AppUIManager::OpenCommunity() {
     _lastOpenPanelAction = [this] { OpenCommunity(); };
     SetCommunityHeader();
     _currentOpenPanel = _communityPanel.get();
-    if (_lowerPanel) _lowerPanel->Open();
 }
 
 void AppUIManager::OpenCommunityWithButton() {
@@ -137,17 +142,7 @@ void AppUIManager::OpenCommunityWithButton() {
     ForceClose(_createPanel);
     ClearSlimeScene();
     Hide(_storePanel);
-    if (_communityPanel) _communityPanel->gameObject().SetActive(true);
-    if (_profilePanel) _profilePanel->fromUpload = false;
-    ShowCoins();
-    if (_communityPanel) {
-        _communityPanel->OnOpenPanel();
-        _communityPanel->OpenCommunity();
-        _communityPanel->CloseChat();
-    }
-    _lastOpenPanelAction = [this] { OpenCommunity(); };
-    SetCommunityHeader();
-    _currentOpenPanel = _communityPanel.get();
+    ShowCommunityPanel();
     if (_lowerPanel) {
         _lowerPanel->Open();
         _lowerPanel->MoveToButton(kCommunityTab);
