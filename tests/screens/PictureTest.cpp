@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "screens/AppUIManager.h"
 #include "tests/screens/ScreensWorld.h"
+#include "tests/support/HeadlessGl.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -19,27 +20,14 @@ constexpr engine::Vector2Int kSize{562, 1218};
 
 class PictureTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        context_ = engine::HeadlessContext::TryCreate(kSize, &why).release();
-        if (!context_) skipReason_ = "no headless EGL context (" + why + ")";
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
+    static void SetUpTestSuite() { context_ = engine::test::HeadlessGl::MakeContext(kSize, skipReason_); }
+    static void TearDownTestSuite() { context_.reset(); }
 
     void SetUp() override {
         if (!context_) GTEST_SKIP() << skipReason_;
-        renderer_ = std::shared_ptr<engine::GlRenderer>(engine::GlRenderer::Create(*context_));
+        renderer_ = engine::test::HeadlessGl::AttachRenderer(s_.world, *context_, kSize, 4);
         ASSERT_NE(renderer_, nullptr);
         s_.input->SetScreen(kSize.x, kSize.y, 160);
-        s_.world.SetService<engine::Renderer>(renderer_);
-        auto* renderer = renderer_.get();
-        s_.world.AddFrameHook(
-            engine::FramePhase::Render, [renderer](engine::World&) { renderer->BeginFrame(kSize); }, -1000);
-        s_.world.AddFrameHook(
-            engine::FramePhase::Render, [renderer](engine::World&) { renderer->EndFrame(); }, 1000);
     }
 
     engine::Texture2D Frame() {
@@ -69,7 +57,7 @@ protected:
         return static_cast<float>(blue) / static_cast<float>(all);
     }
 
-    static inline engine::HeadlessContext* context_ = nullptr;
+    static inline std::unique_ptr<engine::HeadlessContext> context_;
     static inline std::string skipReason_;
     std::shared_ptr<engine::GlRenderer> renderer_;
     ScreensWorld s_;
