@@ -11,10 +11,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "play/PlimmoController.h"
-#include "scenes/SlimeViewBuilder.h"
 #include "scenes/MainSceneUi.h"
-#include "screens/AppUIManager.h"
+#include "scenes/SceneResources.h"
+#include "scenes/SlimeViewBuilder.h"
 #include "scenes/UiTemplates.h"
+#include "screens/AppUIManager.h"
 
 namespace plimmo {
 
@@ -38,16 +39,15 @@ void BuildPriceManager(engine::World& world) {
     engine::GameObject& object = world.CreateObject("PriceManager");
     object.SetActive(false);
     auto& prices = object.AddComponent<PriceManager>();
-    const engine::Resources* resources = world.Service<engine::Resources>();
-    const engine::Resources fallback(engine::Resources::DefaultRoots(engine::Environment::Process()));
-    if (auto profile = DefaultProfile::Load(resources ? *resources : fallback))
-        prices.playerProfile = *profile;
+    if (auto profile = DefaultProfile::Load(SceneResources(world))) prices.playerProfile = *profile;
     object.SetActive(true);
 }
 
 } // namespace
 
-void BuildMainScene(engine::World& world) { BuildMainScene(world, {}); }
+void BuildMainScene(engine::World& world) {
+    BuildMainScene(world, {});
+}
 
 void BuildMainScene(engine::World& world, const MainSceneOptions& options) {
     RegisterUiTemplates(world);

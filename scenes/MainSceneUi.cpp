@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneResources.h"
 #include "scenes/detail/HomeTemplates.h"
 #include "scenes/detail/MainScenePopUps.h"
 #include "scenes/detail/UiKit.h"
@@ -53,10 +54,8 @@ constexpr float kTabBarHeight = 240.0f;
 constexpr const char* kWelcomeCategory = "Planets";
 
 PlimmoCategories WelcomeCategory(const engine::World& world) {
-    const engine::Resources* shared = world.Service<engine::Resources>();
-    const engine::Resources fallback(engine::Resources::DefaultRoots(engine::Environment::Process()));
     CategoryHolder catalogue;
-    if (auto text = (shared ? *shared : fallback).LoadText("plimmoApiSLimes_ALL_Sample 3"))
+    if (auto text = SceneResources(world).LoadText("plimmoApiSLimes_ALL_Sample 3"))
         engine::json::FromJson(text->text, catalogue, {.what = "the built-in catalogue"});
     for (const PlimmoCategories& category : catalogue.data)
         if (category.identifier == kWelcomeCategory) return category;

@@ -17,6 +17,7 @@
 #include "engine/softbody/SoftBodyWorld.h"
 #include "play/BubbleMove.h"
 #include "play/MultipleHandlerinput.h"
+#include "scenes/SceneResources.h"
 #include "scenes/SlimeTemplates.h"
 #include "scenes/TextureLoader.h"
 #include "scenes/content/BackgroundCatalogue.h"
@@ -125,9 +126,7 @@ void BuildFingers(engine::World& world, GameObject& parent, WModel& scene, RMode
 
 void BuildSlimeView(engine::World& world, GameObject& parent, WModel& scene, RModel& data,
                     AudioAssistant& audio) {
-    const engine::Resources* shared = world.Service<engine::Resources>();
-    const engine::Resources fallback(engine::Resources::DefaultRoots(engine::Environment::Process()));
-    const engine::Resources& resources = shared ? *shared : fallback;
+    const engine::Resources& resources = SceneResources(world);
 
     engine::Solver& solver = engine::SoftBodyWorld::Of(world).solver();
     solver.Parameters().gravity = engine::Vector3(0.0f);

@@ -24,6 +24,7 @@
 #include "engine/ui/SpriteLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/SceneResources.h"
 
 #include <memory>
 #include <string>
@@ -81,11 +82,9 @@ struct Sprites {
 };
 
 Sprites LoadSprites(engine::World& world) {
-    const engine::Resources* resources = world.Service<engine::Resources>();
-    const engine::Resources fallback(engine::Resources::DefaultRoots(engine::Environment::Process()));
     Sprites s;
     s.white = engine::SpriteLoader::White();
-    s.panel = engine::SpriteLoader::Load(resources ? *resources : fallback, "Sprites/Panel");
+    s.panel = engine::SpriteLoader::Load(SceneResources(world), "Sprites/Panel");
     if (!s.panel) s.panel = s.white;
     return s;
 }
@@ -179,9 +178,7 @@ constexpr const char* kDemoKey = "Hello Slime";
 
 // The demo label from the Arabic table, shaped for right-to-left display as Arabic labels are.
 std::string ArabicLabel(engine::World& world) {
-    const engine::Resources* shared = world.Service<engine::Resources>();
-    const engine::Resources fallback(engine::Resources::DefaultRoots(engine::Environment::Process()));
-    auto text = (shared ? *shared : fallback).LoadText("Languages/Arabic");
+    auto text = SceneResources(world).LoadText("Languages/Arabic");
     LocalizationData table;
     if (!text || !engine::json::FromJson(text->text, table)) return kDemoKey;
     for (const auto& item : table.items)
