@@ -7,6 +7,7 @@ namespace plimmo {
 using engine::Color;
 using engine::Vector2;
 using paint::Band;
+using paint::Disc;
 using paint::Mix;
 using paint::Rgb;
 
@@ -14,10 +15,6 @@ namespace {
 
 // Feature edges fade over about one grid cell, so small details stay round instead of jagged.
 constexpr float kSoft = 0.02f;
-
-float Disc(Vector2 p, Vector2 centre, float radius) {
-    return Band(glm::length(p - centre), radius, kSoft);
-}
 
 Outline GingerManOutline() {
     return Outline::Circle({0.0f, 0.3f}, 0.16f) | Outline::Ellipse({0.0f, -0.02f}, {0.19f, 0.24f}) |

@@ -9,6 +9,7 @@ namespace plimmo {
 using engine::Color;
 using engine::Vector2;
 using paint::Band;
+using paint::Disc;
 using paint::Mix;
 using paint::Rgb;
 using paint::SmoothStep;
@@ -17,10 +18,6 @@ namespace {
 
 constexpr float kSoft = 0.02f;
 constexpr float kPi = std::numbers::pi_v<float>;
-
-float Disc(Vector2 p, Vector2 centre, float radius) {
-    return Band(glm::length(p - centre), radius, kSoft);
-}
 
 // Sprinkles scattered over the plane: each cell of `cell` units may hold one short coloured dash.
 Color Sprinkled(Vector2 p, Color under, float cell) {

@@ -9,6 +9,7 @@ namespace plimmo {
 using engine::Color;
 using engine::Vector2;
 using paint::Band;
+using paint::Disc;
 using paint::Mix;
 using paint::Rgb;
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr float kSoft = 0.02f;
 constexpr float kPi = std::numbers::pi_v<float>;
-
-float Disc(Vector2 p, Vector2 centre, float radius) {
-    return Band(glm::length(p - centre), radius, kSoft);
-}
 
 // Distance to the nearest point of a staggered lattice of seeds, `spacing` apart.
 float SeedDistance(Vector2 p, Vector2 spacing) {

@@ -48,6 +48,10 @@ float Band(float distance, float halfWidth, float soft) {
     return 1.0f - SmoothStep(halfWidth, halfWidth + soft, distance);
 }
 
+float Disc(engine::Vector2 p, engine::Vector2 centre, float radius, float soft) {
+    return Band(glm::length(p - centre), radius, soft);
+}
+
 float Noise(Vector3 p) {
     const Vector3 cell = glm::floor(p);
     const Vector3 f = p - cell;

@@ -33,6 +33,8 @@ engine::Color Mix(const engine::Color& a, const engine::Color& b, float t);
 float SmoothStep(float edge0, float edge1, float x);
 // 1 inside a soft-edged band: distance below `halfWidth`, fading to 0 over `soft` beyond it.
 float Band(float distance, float halfWidth, float soft);
+// 1 inside a disc of `radius` around `centre`, its edge soft over `soft` (a painted spot).
+float Disc(engine::Vector2 p, engine::Vector2 centre, float radius, float soft = 0.02f);
 // Smooth value noise in [0, 1], period 256 along every axis.
 float Noise(engine::Vector3 p);
 // Four octaves of Noise, in [0, 1].
