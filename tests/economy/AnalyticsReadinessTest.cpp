@@ -1,9 +1,9 @@
 #include "core/AnalyticsReadiness.h"
 
 #include "economy/PriceManager.h"
-#include "engine/base/Log.h"
 #include "engine/services/AnalyticsServices.h"
 #include "tests/economy/EconomyWorld.h"
+#include "tests/support/GatedLogCapture.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -83,7 +83,7 @@ TEST_F(AnalyticsReadinessTest, AnUnavailableServiceLeavesAnalyticsOffWithOneErro
     PriceManager& prices = w.AddPriceManager();
     int raised = 0;
     auto s = prices.OnAnalyticsReady.Subscribe([&] { ++raised; });
-    engine::LogCapture log;
+    test::GatedLogCapture log;
     AnswerFromServiceThread(false);
     w.world.RunFrames(3);
     EXPECT_FALSE(PriceManager::firebaseReady.load());

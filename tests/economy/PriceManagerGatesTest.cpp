@@ -1,8 +1,8 @@
 #include "economy/PriceManager.h"
-#include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "tests/economy/EconomyWorld.h"
+#include "tests/support/GatedLogCapture.h"
 
 #include <climits>
 #include <functional>
@@ -35,7 +35,7 @@ TEST_F(PriceManagerGatesTest, EachKindOfLockHasItsState) {
         {"Slimy-1", State::Unlocked},   {"Slimy-2", State::CostLocked}, {"Slimy-3", State::ActionLocked},
         {"Slimy-4", State::CostLocked}, {"Unknown-1", State::Unlocked},
     };
-    engine::LogCapture log;
+    test::GatedLogCapture log;
     for (const Case& c : cases) {
         CostElement element;
         EXPECT_EQ(prices.GetElementState(c.id, &element), c.state) << c.id;
@@ -52,7 +52,7 @@ TEST_F(PriceManagerGatesTest, ASlimeWithAPriceAndAdsIsChargedOnceThenWaitsForIts
     EXPECT_FALSE(prices.AddCustomAction("Slimy-4"));
     // Half-way through the ads the price stays paid: no second charge is offered or taken.
     EXPECT_EQ(prices.GetElementState("Slimy-4"), State::ActionLocked);
-    engine::LogCapture log;
+    test::GatedLogCapture log;
     EXPECT_FALSE(prices.BoughtElementByCost("Slimy-4"));
     EXPECT_TRUE(log.Contains("The element Slimy-4 is unlocked."));
     EXPECT_EQ(prices.coins(), 400);
@@ -94,7 +94,7 @@ TEST_F(PriceManagerGatesTest, BuyingASlimeNeedsTheWholePrice) {
 }
 
 TEST_F(PriceManagerGatesTest, AnUnknownOrOpenSlimeIsNotSold) {
-    engine::LogCapture log;
+    test::GatedLogCapture log;
     EXPECT_FALSE(prices.BoughtElementByCost("Unknown-1"));
     EXPECT_TRUE(log.Contains("Cannot buy since the element was not found"));
     prices.AddCustomAction("Slimy-3");
@@ -120,7 +120,7 @@ TEST_F(PriceManagerGatesTest, TheMultiplayerFeeIsRefusedBelow25Coins) {
         PriceManager& p = fresh.AddPriceManager(list);
         std::vector<int> heard;
         auto s = p.OnCoinsChanged.Subscribe([&](int coins) { heard.push_back(coins); });
-        engine::LogCapture log;
+        test::GatedLogCapture log;
         EXPECT_EQ(p.TriedToPlay(25), c.played);
         EXPECT_EQ(p.coins(), c.left);
         EXPECT_EQ(heard, c.played ? std::vector<int>{c.left} : std::vector<int>{});
@@ -137,7 +137,7 @@ TEST_F(PriceManagerGatesTest, AnItemIsSoldOnceFromItsOwnList) {
     EXPECT_EQ(prices.coins(), 440);
     EXPECT_TRUE(prices.GetCostItem("avatar2", Item::Avatar)->bought);
 
-    engine::LogCapture log;
+    test::GatedLogCapture log;
     EXPECT_FALSE(prices.BoughtItemByCost("avatar2", Item::Avatar));
     EXPECT_TRUE(log.Contains("The element avatar2 is unlocked."));
     EXPECT_FALSE(prices.BoughtItemByCost("avatar2", Item::Emoji));
@@ -195,7 +195,7 @@ TEST_F(PriceManagerGatesTest, LockedSlimesAreListedInProfileOrder) {
 }
 
 TEST_F(PriceManagerGatesTest, AnUnknownSlimeGetsAFreshElementEveryTime) {
-    engine::LogCapture log;
+    test::GatedLogCapture log;
     EXPECT_TRUE(prices.AddCustomAction("Unknown-1"));
     const CostElement first = prices.GetCostElement("Unknown-1");
     const CostElement second = prices.GetCostElement("Unknown-1");
@@ -206,7 +206,7 @@ TEST_F(PriceManagerGatesTest, AnUnknownSlimeGetsAFreshElementEveryTime) {
 }
 
 TEST_F(PriceManagerGatesTest, TheBalanceNeverGoesBelowZeroNorOverflows) {
-    engine::LogCapture log;
+    test::GatedLogCapture log;
     EXPECT_FALSE(prices.AddCoins(-501));
     EXPECT_FALSE(prices.AddCoins(INT_MIN));
     EXPECT_FALSE(prices.GrantCoins(-5));
