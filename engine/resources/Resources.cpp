@@ -46,11 +46,54 @@ std::vector<fs::path> SplitRoots(std::string_view list) {
     return roots;
 }
 
+// The roots file the build writes beside a program: one folder a line, relative to the file's folder
+// unless absolute; blank lines and lines starting with '#' are skipped.
+std::vector<fs::path> ReadRootsFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<fs::path> roots;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        roots.push_back((file.parent_path() / line).lexically_normal());
+    }
+    return roots;
+}
+
+std::vector<fs::path> RootsBesideProgram(const fs::path& folder) {
+    if (folder.empty()) return {};
+    std::error_code error;
+    const fs::path rootsFile = folder / Resources::kRootsFileName;
+    if (fs::is_regular_file(rootsFile, error)) return ReadRootsFile(rootsFile);
+    const fs::path installed = (folder / ".." / "share" / "plimmo").lexically_normal();
+    if (fs::is_directory(installed, error)) return {installed};
+    return {};
+}
+
 } // namespace
 
 std::vector<fs::path> Resources::DefaultRoots(const Environment& env) {
     if (auto list = env.GetNonEmpty("PLIMMO_RESOURCES")) return SplitRoots(*list);
-    return {fs::path(PLIMMO_SOURCE_DIR) / "resources", fs::path(PLIMMO_GENERATED_DIR)};
+    // The program's file does not move while it runs: look beside it once.
+    static const std::vector<fs::path> besideProgram = [] {
+        const fs::path folder = ProgramFolder();
+        auto roots = RootsBesideProgram(folder);
+        if (roots.empty())
+            Log::Warning("resources: none beside the program in " + folder.string() + " (no " +
+                         kRootsFileName +
+                         ", no ../share/plimmo); set PLIMMO_RESOURCES to the resource folder");
+        return roots;
+    }();
+    return besideProgram;
+}
+
+std::vector<fs::path> Resources::DefaultRoots(const Environment& env, const fs::path& programFolder) {
+    if (auto list = env.GetNonEmpty("PLIMMO_RESOURCES")) return SplitRoots(*list);
+    return RootsBesideProgram(programFolder);
+}
+
+fs::path Resources::ProgramFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program.parent_path();
 }
 
 bool Resources::IsValidPath(std::string_view path) {

@@ -7,8 +7,13 @@
 //   auto table = resources.LoadText("Languages/English");      // .json, .txt or .bytes
 //   auto clips = resources.ListFolder("Sounds", {".wav", ".ogg"});
 //
-// Roots: PLIMMO_RESOURCES (folders separated by ':') when set, else the resources/ folder of the
-// source tree, then the folder the build generates art and sounds into.
+// Default roots, the first that applies:
+//   1. PLIMMO_RESOURCES, folders separated by ':';
+//   2. the folders listed in "plimmo-resource-roots.txt" beside the running program: the build writes
+//      one next to each program it makes (the shipped resources/, then the folder it generates art and
+//      sounds into), one folder a line, relative to the file's own folder unless absolute;
+//   3. the installed layout: "../share/plimmo" from the program's folder (bin/plimmo).
+// No source path is compiled in: a build tree or an installed tree runs from any working folder.
 //
 // Paths use '/' between parts and are relative; a part may hold any character but '/' and '\\' and
 // may not be "." or ".." (so "PlimmoButton 4" is fine, "../x", "/x", "a//b" are refused with one log
@@ -33,7 +38,16 @@ class Resources {
 public:
     explicit Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
+    static constexpr const char* kRootsFileName = "plimmo-resource-roots.txt";
+
+    // The default roots for the running program. When none apply, one log line (once a process) says
+    // what to set, and the list is empty.
     static std::vector<std::filesystem::path> DefaultRoots(const Environment& env);
+    // The same for a program in `programFolder`, without a log line (tests lay such folders out).
+    static std::vector<std::filesystem::path> DefaultRoots(const Environment& env,
+                                                           const std::filesystem::path& programFolder);
+    // The folder of the running program's file; empty when it cannot be told.
+    static std::filesystem::path ProgramFolder();
     // The path rule above; "" (the roots themselves) passes.
     static bool IsValidPath(std::string_view path);
 

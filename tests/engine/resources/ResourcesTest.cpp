@@ -88,15 +88,46 @@ TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheRoots) {
     EXPECT_TRUE(Resources::IsValidPath("a..b/c."));
 }
 
-TEST(Resources, DefaultRootsAreTheSourceTreeThenTheGeneratedFolderUnlessTheEnvironmentSaysOtherwise) {
+// Program folders as a build tree and an installed tree lay them out.
+class DefaultRootsTest : public ::testing::Test {
+protected:
+    test::TempDataFolder temp;
+    const Environment noVariables = Environment::FromMap({});
+};
+
+TEST_F(DefaultRootsTest, TheRootsFileBesideTheProgramListsFoldersRelativeToItself) {
+    const fs::path program = temp.Path() / "build" / "app";
+    fs::create_directories(program);
+    std::ofstream(program / Resources::kRootsFileName) << "# written by the build\n../../src/resources\n\n"
+                                                       << "/opt/generated\n";
+    fs::create_directories(temp.Path() / "build" / "share" / "plimmo"); // not looked at: the file wins
+    EXPECT_EQ(Resources::DefaultRoots(noVariables, program),
+              (std::vector<fs::path>{temp.Path() / "src" / "resources", "/opt/generated"}));
+}
+
+TEST_F(DefaultRootsTest, AnInstalledProgramFindsShareBesideItsBin) {
+    fs::create_directories(temp.Path() / "bin");
+    fs::create_directories(temp.Path() / "share" / "plimmo");
+    EXPECT_EQ(Resources::DefaultRoots(noVariables, temp.Path() / "bin"),
+              (std::vector<fs::path>{temp.Path() / "share" / "plimmo"}));
+    EXPECT_TRUE(Resources::DefaultRoots(noVariables, temp.Path() / "bin" / "deeper").empty());
+    EXPECT_TRUE(Resources::DefaultRoots(noVariables, {}).empty());
+}
+
+TEST_F(DefaultRootsTest, TheEnvironmentOverridesWhatLiesBesideTheProgram) {
+    fs::create_directories(temp.Path() / "share" / "plimmo");
+    auto roots = Resources::DefaultRoots(Environment::FromMap({{"PLIMMO_RESOURCES", "/opt/a::/opt/b:"}}),
+                                         temp.Path() / "bin");
+    EXPECT_EQ(roots, (std::vector<fs::path>{"/opt/a", "/opt/b"}));
+}
+
+TEST(Resources, AProgramOfTheBuildTreeFindsTheShippedAndTheGeneratedResources) {
+    EXPECT_TRUE(fs::is_regular_file(Resources::ProgramFolder() / Resources::kRootsFileName));
     auto roots = Resources::DefaultRoots(Environment::FromMap({}));
     ASSERT_EQ(roots.size(), 2u);
-    EXPECT_EQ(roots[0].filename(), "resources");
-    EXPECT_EQ(roots[1], fs::path(PLIMMO_GENERATED_DIR));
-    EXPECT_TRUE(Resources(roots).FindFile("settings", {".json"}));
-
-    auto installed = Resources::DefaultRoots(Environment::FromMap({{"PLIMMO_RESOURCES", "/opt/a::/opt/b:"}}));
-    EXPECT_EQ(installed, (std::vector<fs::path>{"/opt/a", "/opt/b"}));
+    const Resources resources(roots);
+    EXPECT_TRUE(resources.FindFile("settings", {".json"})) << "the shipped resources/";
+    EXPECT_FALSE(resources.ListFolder("Sprites", {".png"}).empty()) << "the generated art";
 }
 
 } // namespace
