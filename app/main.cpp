@@ -1,7 +1,6 @@
-// plimmo: the program. See engine/platform/LaunchOptions.h for its command line; the app adds
-//   --open NAME     open the slime of that shape once start-up has finished
-//   --gallery DIR   open every shape in turn and save a picture of each as DIR/NAME.png (headless)
+// plimmo: the program. Its command line is app/CommandLine.h (`plimmo --help` prints it).
 
+#include "app/CommandLine.h"
 #include "app/SlimeOpener.h"
 #include "engine/platform/Application.h"
 #include "scenes/Scenes.h"
@@ -11,30 +10,30 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto options = engine::LaunchOptions::Parse(args, error);
-    if (!options) {
+    auto line = plimmo::CommandLine::Read({argv + 1, argv + argc}, error);
+    if (!line) {
         std::fprintf(stderr, "plimmo: %s\n", error.c_str());
-        return 2;
+        return plimmo::CommandLine::kUsageError;
     }
-    const auto gallery = options->AppArgument("--gallery");
-    if (gallery && options->frames < 0) options->frames = 1'000'000; // ends by itself when done
-    if (gallery) options->renderHeadless = true;
+    if (line->options.help) {
+        std::fputs(plimmo::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
 
-    engine::Application app(*options);
+    engine::Application app(line->options);
     plimmo::RegisterScenes(app.world());
 
     plimmo::SlimeOpener opener(app);
-    if (auto name = options->AppArgument("--open")) opener.Open(*name);
-    if (gallery) opener.MakeGallery(*gallery);
+    if (line->open) opener.Open(*line->open);
+    if (!line->gallery.empty()) opener.MakeGallery(line->gallery);
     app.SetBeforeFrame([&](int) { opener.BeforeFrame(); });
+    // The script's open names were checked with the command line.
     app.SetScriptCommand([&](const std::vector<std::string>& words) {
-        if (words.size() == 2 && words[0] == "open") {
-            opener.Open(words[1]);
-            return true;
-        }
-        return false;
+        if (words.size() != 2 || words[0] != "open") return false;
+        opener.Open(words[1]);
+        return true;
     });
-    return app.Run();
+    const int status = app.Run();
+    return opener.Finished() ? status : std::max(status, 1);
 }

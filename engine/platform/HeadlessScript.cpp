@@ -18,8 +18,8 @@ namespace {
 // How many numbers each built-in command takes after its verb; -1 for one text argument.
 const std::map<std::string, int>& Arity() {
     static const std::map<std::string, int> arity = {
-        {"wait", 1}, {"wait-seconds", 1}, {"down", 3}, {"move", 3}, {"up", 3}, {"drag", 6},
-        {"click", -1}, {"key", -1}, {"screenshot", -1}, {"quit", 0}};
+        {"wait", 1}, {"wait-seconds", 1}, {"down", 3}, {"move", 3},        {"up", 3},
+        {"drag", 6}, {"click", -1},       {"key", -1}, {"screenshot", -1}, {"quit", 0}};
     return arity;
 }
 
@@ -39,8 +39,10 @@ std::optional<Key> KeyNamed(const std::string& name) {
 } // namespace
 
 std::optional<HeadlessScript> HeadlessScript::Load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
     std::ifstream in(file);
-    if (!in) {
+    // A folder opens like a file here but reads as nothing: say so rather than run an empty script.
+    if (!std::filesystem::is_regular_file(file, ec) || !in) {
         error = "cannot read the script " + file.string();
         return std::nullopt;
     }
@@ -58,25 +60,49 @@ std::optional<HeadlessScript> HeadlessScript::Parse(const std::string& text, std
         std::istringstream words(line);
         Command c{number, {}, {}};
         if (!(words >> c.verb)) continue;
-        for (std::string w; words >> w;) c.args.push_back(w);
+        for (std::string w; words >> w;)
+            c.args.push_back(w);
         if (c.verb == "click" && c.args.size() > 1) { // object names may hold spaces ("BackButton 2")
             std::string path = c.args[0];
-            for (size_t i = 1; i < c.args.size(); ++i) path += " " + c.args[i];
+            for (size_t i = 1; i < c.args.size(); ++i)
+                path += " " + c.args[i];
             c.args = {path};
         }
         if (auto a = Arity().find(c.verb); a != Arity().end()) {
-            const bool ok = a->second < 0 ? c.args.size() == 1 : c.args.size() == static_cast<size_t>(a->second);
+            const bool ok =
+                a->second < 0 ? c.args.size() == 1 : c.args.size() == static_cast<size_t>(a->second);
             float f = 0;
             bool numbers = a->second < 0 || std::all_of(c.args.begin(), c.args.end(),
-                                                         [&](const std::string& s) { return ToFloat(s, f); });
+                                                        [&](const std::string& s) { return ToFloat(s, f); });
             if (!ok || !numbers) {
-                error = "script line " + std::to_string(number) + ": \"" + c.verb + "\" has the wrong arguments";
+                error =
+                    "script line " + std::to_string(number) + ": \"" + c.verb + "\" has the wrong arguments";
                 return std::nullopt;
             }
         }
         script.commands_.push_back(std::move(c));
     }
     return script;
+}
+
+const std::vector<LaunchOptions::Entry>& HeadlessScript::Commands() {
+    static const std::vector<LaunchOptions::Entry> commands = {
+        {"wait", "N", "run N frames"},
+        {"wait-seconds", "S", "run frames until S seconds of game time passed"},
+        {"down", "F X Y", "finger F goes down at (X, Y): pixels from the bottom-left"},
+        {"move", "F X Y", "finger F moves there"},
+        {"up", "F X Y", "finger F is lifted there"},
+        {"drag", "F X0 Y0 X1 Y1 N", "down, N frames of moves to the second point, up"},
+        {"click", "PATH", "press and release on the centre of that UI object"},
+        {"key", "NAME", "press and release Escape, Return, Space, A, K or X"},
+        {"screenshot", "FILE", "save the last finished frame as PNG"},
+        {"quit", "", "stop the run"},
+    };
+    return commands;
+}
+
+bool HeadlessScript::IsBuiltIn(const std::string& verb) {
+    return Arity().count(verb) > 0;
 }
 
 bool HeadlessScript::Fail(const Command& c, const std::string& why) {

@@ -19,6 +19,8 @@
 //
 // Each frame, before the frame runs, the script carries out commands up to the next wait.
 
+#include "engine/platform/LaunchOptions.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -39,9 +41,15 @@ public:
     // Handles a command the script does not know; false when the program does not know it either.
     using AppCommand = std::function<bool(const Command&)>;
 
-    // None, with `error` set (out), when the file cannot be read or a line is malformed.
+    // None, with `error` set (out), when the file is not a readable file or a line is malformed.
     static std::optional<HeadlessScript> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<HeadlessScript> Parse(const std::string& text, std::string& error);
+    // The built-in commands, one --help line each.
+    static const std::vector<LaunchOptions::Entry>& Commands();
+    static bool IsBuiltIn(const std::string& verb);
+
+    // Every command, in order (a program checks its own commands before the run).
+    const std::vector<Command>& commands() const { return commands_; }
 
     void SetAppCommand(AppCommand handler) { appCommand_ = std::move(handler); }
     // Runs the commands due before this frame. False once the script failed.
