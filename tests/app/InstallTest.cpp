@@ -56,7 +56,7 @@ TEST(Install, TheInstalledProgramRunsFromAnyFolderWithItsSharedResources) {
     ASSERT_EQ(run.status, 0) << run.err;
     for (const auto& line : run.ErrorLines()) {
         EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
-        EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+        EXPECT_EQ(line.find("resource"), std::string::npos) << line; // nothing missing from share/plimmo
     }
     auto picture = ProgramPicture::Load(home / "shot.png");
     ASSERT_TRUE(picture);
