@@ -17,7 +17,9 @@ namespace {
 // Frames a slime settles for once its fade is over, before its picture is taken.
 constexpr int kSettleFrames = 45;
 
-// What a catalogue card hands the UI root for a free slime of that shape: the template's own look.
+// What a catalogue card hands the UI root, for the shape itself rather than a catalogue entry: built
+// with the template's own look, and with the shape's name as id, which no price list holds, so no coin
+// or ad gate stands between a developer and the slime.
 PlimmoJsonOwnResponse RecordOf(const std::string& shapeName) {
     PlimmoJsonOwnResponse record;
     record.ID = shapeName;

@@ -63,8 +63,9 @@ TEST(Install, TheInstalledProgramRunsFromAnyFolderWithItsSharedResources) {
     EXPECT_TRUE(picture->CentreIsOfColour(ShapeCatalogue::Find("Heart")->baseColor));
     struct stat store {};
     ASSERT_EQ(stat((home / "data" / "store.db").c_str(), &store), 0);
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         EXPECT_EQ(store.st_uid, static_cast<uid_t>(kNobody)) << "the run was not another user's";
+    }
 }
 
 } // namespace
