@@ -82,20 +82,23 @@ void PriceManager::LoadStoredProfile() {
     const std::optional<std::string> password = Password();
     if (!password) return;
     const Profile build = playerProfile;
-    std::optional<Profile> read = StoredProfile::Decode(stored, *password, build);
+    std::string problem;
+    std::optional<Profile> read = StoredProfile::Decode(stored, *password, build, &problem);
     if (!read) {
-        KeepUnreadable(*store, stored);
+        KeepUnreadable(*store, stored, problem);
         return;
     }
     playerProfile = std::move(*read);
     ProfileMigration::Apply(playerProfile, build);
 }
 
-void PriceManager::KeepUnreadable(engine::Store& store, const std::string& stored) {
-    // The text may still be readable under another password; the next write must not destroy it.
+void PriceManager::KeepUnreadable(engine::Store& store, const std::string& stored,
+                                  const std::string& problem) {
+    // The text may still be readable under another password, or be mended by hand; the next write
+    // must not destroy it.
     store.SetString(UnreadableProfileKey, stored);
     const engine::SaveResult saved = store.Save();
-    engine::Log::Error(std::string("PriceManager: the stored profile cannot be read; ") +
+    engine::Log::Error("PriceManager: the stored profile cannot be read (" + problem + "); " +
                        (saved.ok ? "it was kept under \"" + std::string(UnreadableProfileKey) + "\""
                                  : "keeping it aside failed (" + saved.message + ")") +
                        " and the build's price list is used");

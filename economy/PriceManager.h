@@ -61,7 +61,9 @@ public:
     static std::atomic<bool>& firebaseReady;
 
     static constexpr std::string_view PlimmoOfTheDayKey = "PD";
-    // Where a stored profile that cannot be read is kept, so that no later write replaces it.
+    // Where a stored profile that cannot be read is kept, so that no later write replaces it: one that
+    // does not decipher or parse, or whose balance is no balance (negative, fractional, beyond the
+    // largest int, not a number).
     static constexpr std::string_view UnreadableProfileKey = "PlayerProfileUnreadable";
     static constexpr int kBatchedChangesPerFlush = 10;
 
@@ -142,7 +144,7 @@ private:
     engine::Store* KeyValueStore() const;
     std::optional<std::string> Password() const;
     void LoadStoredProfile();
-    void KeepUnreadable(engine::Store& store, const std::string& stored);
+    void KeepUnreadable(engine::Store& store, const std::string& stored, const std::string& problem);
     void StartReadinessCheck();
     void FinishReadiness(int answer);
 
