@@ -62,10 +62,12 @@ void LogMissingElement(const std::string& id) {
 // ---- creation and lifecycle
 
 void PriceManager::Awake() {
-    if (instance && instance != this) {
+    if (PriceManager* registered = world().Service<PriceManager>(); registered && registered != this) {
         // The main scene brings a new service with every load; the first one stays.
         world().Destroy(gameObject());
     } else {
+        // The World only refers to it: the scene object owns the component.
+        world().SetService(std::shared_ptr<PriceManager>(std::shared_ptr<PriceManager>(), this));
         instance = this;
         LoadStoredProfile();
         if (engine::Store* store = KeyValueStore()) store->SetInt("MultiBack", -1);
@@ -145,8 +147,9 @@ void PriceManager::OnApplicationQuit() {
 }
 
 void PriceManager::OnDestroy() {
-    if (instance != this) return;
+    if (world().Service<PriceManager>() != this) return;
     FlushBatched();
+    world().SetService<PriceManager>(nullptr);
     instance = nullptr;
 }
 

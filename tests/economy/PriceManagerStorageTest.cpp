@@ -28,7 +28,7 @@ TEST_F(PriceManagerStorageTest, TheFirstRunUsesThePriceListAndStoresNothingUntil
     EconomyWorld w;
     PriceManager& prices = w.AddPriceManager();
 
-    EXPECT_EQ(PriceManager::instance, &prices);
+    EXPECT_EQ(w.world.Service<PriceManager>(), &prices);
     EXPECT_EQ(prices.coins(), 500);
     EXPECT_EQ(prices.GetElementState("Slimy-2"), State::CostLocked);
     EXPECT_EQ(w.store->GetInt("MultiBack"), -1);
