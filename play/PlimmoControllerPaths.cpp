@@ -1,6 +1,7 @@
 // The paths of the notification bus: one handler per path, found by exact, case-sensitive name; any
 // other path is a shape name (BuildShapeNamed).
 
+#include "core/ColorJson.h"
 #include "core/LanguageLoader.h"
 #include "core/RModel.h"
 #include "core/WModel.h"
@@ -35,27 +36,12 @@ using detail::TextPayload;
 
 namespace {
 
-// A colour written as {"r", "g", "b", "a"}; missing keys read as 0.
-struct ColorJson {
-    float r = 0, g = 0, b = 0, a = 0;
-
-    template <class V> void Fields(V& v) {
-        v("r", r);
-        v("g", g);
-        v("b", b);
-        v("a", a);
-    }
-};
-
 std::optional<engine::Color> ColorPayload(const NotificationData& data, std::string_view path) {
     std::optional<std::string> text = TextPayload(data, 0, path);
     if (!text) return std::nullopt;
-    ColorJson color;
-    if (!engine::json::FromJson(*text, color, {.what = "the colour of a colour path"})) {
-        engine::Log::Error(std::string(path) + ": the colour does not read; path ended");
-        return std::nullopt;
-    }
-    return engine::Color(color.r, color.g, color.b, color.a);
+    std::optional<engine::Color> color = ColorJson::Read(*text, "the colour of a colour path");
+    if (!color) engine::Log::Error(std::string(path) + ": the colour does not read; path ended");
+    return color;
 }
 
 // The slime record of a shape path, in any of its forms; sliced to the fields the builder reads.
