@@ -17,6 +17,7 @@
 #include "core/ColorJson.h"
 #include "core/LocalizedText.h"
 #include "core/PlimmoApp.h"
+#include "core/PlimmoNotifications.h"
 #include "core/PlimmoSpriteTable.h"
 #include "core/StringExtensions.h"
 #include "engine/base/Log.h"
@@ -31,8 +32,6 @@ namespace plimmo {
 
 namespace {
 
-constexpr const char* kColorPickerPath = "Temp.Set.Color.Multi";
-constexpr const char* kColorPath = "Temp.Set.Color";
 constexpr const char* kColorPickerBarSprite = "Color Picker Bar";
 
 bool IsIngredient(const std::string& text) {
@@ -75,7 +74,7 @@ void UIClickButton::Init(engine::GameObject* canvas, const ButtonInfo& bi,
     if (_highlightImageFull) _highlightImageFull->SetEnabled(false);
     _locked = locked;
 
-    if (_notification == kColorPickerPath) {
+    if (_notification == PlimmoNotifications::SetTempColorMulti) {
         if (engine::GameObject* swatch = Child("ImageColor", false)) swatch->Destroy();
         ShowColorPickerBar();
     }
@@ -201,7 +200,7 @@ void UIClickButton::ApplyColor(const std::string& json) {
     if (!parsed) return;
     enableColor = *parsed;
     if (_displayImage) _displayImage->SetColor(enableColor);
-    if (_notification == kColorPath)
+    if (_notification == PlimmoNotifications::SetTempColor)
         if (engine::Image* swatch = ChildImage("Extra Color", true)) swatch->SetColor(enableColor);
 }
 
