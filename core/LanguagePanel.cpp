@@ -2,6 +2,7 @@
 
 #include "core/ArabicFixer.h"
 #include "core/PlimmoApp.h"
+#include "core/PlimmoNotifications.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -64,7 +65,7 @@ void LanguagePanel::TriggerSelect() {
 void LanguagePanel::SelectLanguage(const std::string& l) {
     if (auto* store = world().Service<engine::Store>()) store->SetString(kLanguageKey, l);
     if (PlimmoApp* root = app())
-        root->Notify("App.Language", &gameObject(), {l});
+        root->Notify(std::string(PlimmoNotifications::ChangeLanguage), &gameObject(), {l});
     else
         engine::Log::Warning("LanguagePanel: no app root to load \"" + l + "\"");
     if (selectedText) selectedText->SetText(DisplayName(l));

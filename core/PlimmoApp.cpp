@@ -56,6 +56,7 @@ void PlimmoApp::Awake() {
     const auto* device = world().Service<engine::Device>();
     const std::string systemLanguage = device ? device->systemLanguage : "English";
     const std::string language = store->GetString("Language", systemLanguage);
+    // Writing back the stored language is no change, so a later start's flush below writes nothing.
     store->SetString("Language", language);
     // "NPlimmo" (the current slime) has one writer of its default: the UI root, at its creation.
     store->Save();

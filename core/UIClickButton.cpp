@@ -14,12 +14,13 @@
 #include "core/UIClickButton.h"
 
 #include "core/AudioAssistant.h"
+#include "core/ColorJson.h"
 #include "core/LocalizedText.h"
 #include "core/PlimmoApp.h"
+#include "core/PlimmoNotifications.h"
 #include "core/PlimmoSpriteTable.h"
 #include "core/StringExtensions.h"
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,24 +32,11 @@ namespace plimmo {
 
 namespace {
 
-constexpr const char* kColorPickerPath = "Temp.Set.Color.Multi";
-constexpr const char* kColorPath = "Temp.Set.Color";
 constexpr const char* kColorPickerBarSprite = "Color Picker Bar";
 
 bool IsIngredient(const std::string& text) {
     return text == "borax" || text == "water" || text == "glue";
 }
-
-// A colour as the selection rows carry it: {"r":1,"g":0,"b":0,"a":1}.
-struct ColorText {
-    float r = 1, g = 1, b = 1, a = 1;
-    template <class V> void Fields(V& v) {
-        v("r", r);
-        v("g", g);
-        v("b", b);
-        v("a", a);
-    }
-};
 
 } // namespace
 
@@ -86,7 +74,7 @@ void UIClickButton::Init(engine::GameObject* canvas, const ButtonInfo& bi,
     if (_highlightImageFull) _highlightImageFull->SetEnabled(false);
     _locked = locked;
 
-    if (_notification == kColorPickerPath) {
+    if (_notification == PlimmoNotifications::SetTempColorMulti) {
         if (engine::GameObject* swatch = Child("ImageColor", false)) swatch->Destroy();
         ShowColorPickerBar();
     }
@@ -208,11 +196,11 @@ void UIClickButton::ShowColorPickerBar() {
 }
 
 void UIClickButton::ApplyColor(const std::string& json) {
-    ColorText parsed;
-    if (!engine::json::FromJson(json, parsed, {.what = "the colour of a colour button"})) return;
-    enableColor = engine::Color(parsed.r, parsed.g, parsed.b, parsed.a);
+    std::optional<engine::Color> parsed = ColorJson::Read(json, "the colour of a colour button");
+    if (!parsed) return;
+    enableColor = *parsed;
     if (_displayImage) _displayImage->SetColor(enableColor);
-    if (_notification == kColorPath)
+    if (_notification == PlimmoNotifications::SetTempColor)
         if (engine::Image* swatch = ChildImage("Extra Color", true)) swatch->SetColor(enableColor);
 }
 

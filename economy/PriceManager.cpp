@@ -62,10 +62,12 @@ void LogMissingElement(const std::string& id) {
 // ---- creation and lifecycle
 
 void PriceManager::Awake() {
-    if (instance && instance != this) {
+    if (PriceManager* registered = world().Service<PriceManager>(); registered && registered != this) {
         // The main scene brings a new service with every load; the first one stays.
         world().Destroy(gameObject());
     } else {
+        // The World only refers to it: the scene object owns the component.
+        world().SetService(std::shared_ptr<PriceManager>(std::shared_ptr<PriceManager>(), this));
         instance = this;
         LoadStoredProfile();
         if (engine::Store* store = KeyValueStore()) store->SetInt("MultiBack", -1);
@@ -82,20 +84,23 @@ void PriceManager::LoadStoredProfile() {
     const std::optional<std::string> password = Password();
     if (!password) return;
     const Profile build = playerProfile;
-    std::optional<Profile> read = StoredProfile::Decode(stored, *password, build);
+    std::string problem;
+    std::optional<Profile> read = StoredProfile::Decode(stored, *password, build, &problem);
     if (!read) {
-        KeepUnreadable(*store, stored);
+        KeepUnreadable(*store, stored, problem);
         return;
     }
     playerProfile = std::move(*read);
     ProfileMigration::Apply(playerProfile, build);
 }
 
-void PriceManager::KeepUnreadable(engine::Store& store, const std::string& stored) {
-    // The text may still be readable under another password; the next write must not destroy it.
+void PriceManager::KeepUnreadable(engine::Store& store, const std::string& stored,
+                                  const std::string& problem) {
+    // The text may still be readable under another password, or be mended by hand; the next write
+    // must not destroy it.
     store.SetString(UnreadableProfileKey, stored);
     const engine::SaveResult saved = store.Save();
-    engine::Log::Error(std::string("PriceManager: the stored profile cannot be read; ") +
+    engine::Log::Error("PriceManager: the stored profile cannot be read (" + problem + "); " +
                        (saved.ok ? "it was kept under \"" + std::string(UnreadableProfileKey) + "\""
                                  : "keeping it aside failed (" + saved.message + ")") +
                        " and the build's price list is used");
@@ -142,8 +147,9 @@ void PriceManager::OnApplicationQuit() {
 }
 
 void PriceManager::OnDestroy() {
-    if (instance != this) return;
+    if (world().Service<PriceManager>() != this) return;
     FlushBatched();
+    world().SetService<PriceManager>(nullptr);
     instance = nullptr;
 }
 

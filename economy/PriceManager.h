@@ -1,21 +1,23 @@
 #pragma once
 // PriceManager: the economy service. One scene object of the main scene, kept across scene loads and
-// reached through the static `instance`. It owns the player's Profile (the balance and, per slime and
-// item, its price and lock state), keeps it enciphered under "PlayerProfile" in the key-value store,
-// brings a stored profile to the build's prices, tells listeners about every change of the balance,
-// and runs the coin gates (buying, counted ads, the multiplayer fee) and the two day offers.
+// registered as a service of its World, so code finds it with world.Service<PriceManager>(). It owns
+// the player's Profile (the balance and, per slime and item, its price and lock state), keeps it
+// enciphered under "PlayerProfile" in the key-value store, brings a stored profile to the build's
+// prices, tells listeners about every change of the balance, and runs the coin gates (buying, counted
+// ads, the multiplayer fee) and the two day offers.
 //
 // Sections: types and events, scene values, balance, look-ups, gates, day offers.
 //
 // Made by the main scene with `playerProfile` set to the build's price list (DefaultProfile) before it
 // wakes. Lifecycle:
-//   Awake     the first one becomes `instance`: reads the stored profile over the price list and
-//             migrates it (ProfileMigration), writes "MultiBack" = -1, and is kept across scene loads;
-//             any later one (the main scene loaded again) destroys its own object. Both start the
-//             analytics readiness check.
+//   Awake     the first one registers itself as the World's service: reads the stored profile over
+//             the price list and migrates it (ProfileMigration), writes "MultiBack" = -1, and is kept
+//             across scene loads; any later one (the main scene loaded again) destroys its own object.
+//             Both start the analytics readiness check.
 //   Update    once the analytics service answered: turns collection on (30-minute sessions) and raises
 //             OnAnalyticsReady, or logs that it is not available.
-//   pause, quit, destroy   flush coin changes that were batched.
+//   pause, quit, destroy   flush coin changes that were batched; destroying the registered one also
+//             removes the service, so nobody finds a destroyed service.
 // Services used through its World: engine::Store, engine::Settings ("profilePassword"), engine::Clock,
 // engine::Random, engine::AnalyticsServices. Without a store or password the profile lives in memory
 // only (one log line) and spends are refused, since they could not be kept.
@@ -56,12 +58,15 @@ public:
     enum class CoinFlush { Now, Batched };
     using MyEvent = engine::Event<int>;
 
+    // The registered service, still read by two tests; code asks its World instead.
     static PriceManager* instance;
     // The analytics-ready flag every analytics caller tests; the same atomic as AnalyticsReadiness's.
     static std::atomic<bool>& firebaseReady;
 
     static constexpr std::string_view PlimmoOfTheDayKey = "PD";
-    // Where a stored profile that cannot be read is kept, so that no later write replaces it.
+    // Where a stored profile that cannot be read is kept, so that no later write replaces it: one that
+    // does not decipher or parse, or whose balance is no balance (negative, fractional, beyond the
+    // largest int, not a number).
     static constexpr std::string_view UnreadableProfileKey = "PlayerProfileUnreadable";
     static constexpr int kBatchedChangesPerFlush = 10;
 
@@ -142,7 +147,7 @@ private:
     engine::Store* KeyValueStore() const;
     std::optional<std::string> Password() const;
     void LoadStoredProfile();
-    void KeepUnreadable(engine::Store& store, const std::string& stored);
+    void KeepUnreadable(engine::Store& store, const std::string& stored, const std::string& problem);
     void StartReadinessCheck();
     void FinishReadiness(int answer);
 

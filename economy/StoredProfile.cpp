@@ -3,6 +3,10 @@
 #include "core/VelkoraAES.h"
 #include "engine/json/Json.h"
 
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 namespace plimmo {
 
 namespace {
@@ -27,15 +31,36 @@ std::optional<std::string> StoredProfile::Encode(const Profile& profile, std::st
 }
 
 std::optional<Profile> StoredProfile::Decode(std::string_view stored, std::string_view password,
-                                             const Profile& base) {
-    if (password.size() != kPasswordBytes) return std::nullopt;
+                                             const Profile& base, std::string* problem) {
+    auto fail = [problem](std::string why) -> std::optional<Profile> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
+    if (password.size() != kPasswordBytes) return fail("the password is not 16 bytes");
     std::optional<std::string> plain = VelkoraAES::AesDecrypt(stored, password);
-    if (!plain) return std::nullopt;
+    if (!plain) return fail("it does not decipher");
     std::optional<engine::json::Value> value = engine::json::Parse(RemoveControlCharacters(*plain));
-    if (!value || !value->is_object()) return std::nullopt;
+    if (!value || !value->is_object()) return fail("it deciphers to no JSON object");
+    if (auto coins = value->find("coins"); coins != value->end())
+        if (std::optional<std::string> why = BalanceProblem(*coins)) return fail(*why);
     Profile profile = base;
     engine::json::FromJsonValue(*value, profile);
     return profile;
+}
+
+std::optional<std::string> StoredProfile::BalanceProblem(const engine::json::Value& coins) {
+    using Balance = decltype(Profile::coins);
+    constexpr auto kLargest = std::numeric_limits<Balance>::max();
+    if (!coins.is_number())
+        return std::string("its balance is a JSON ") + coins.type_name() + ", not a number";
+    // The parser keeps every integer from -2^63 to 2^64 - 1 exactly; anything beyond, and any
+    // fraction or exponent, arrives as a floating-point number, which is never a balance the app wrote.
+    const bool inRange = coins.is_number_unsigned()
+                             ? coins.get<std::uint64_t>() <= static_cast<std::uint64_t>(kLargest)
+                             : coins.is_number_integer() && coins.get<std::int64_t>() >= 0 &&
+                                   coins.get<std::int64_t>() <= kLargest;
+    if (inRange) return std::nullopt;
+    return "its balance " + coins.dump() + " is not a whole number from 0 to " + std::to_string(kLargest);
 }
 
 std::string StoredProfile::RemoveControlCharacters(std::string_view text) {

@@ -9,6 +9,7 @@
 // holds no raw control characters, so a stored profile reads back to exactly the text that was written.
 
 #include "economy/Profile.h"
+#include "engine/json/Json.h"
 
 #include <optional>
 #include <string>
@@ -26,10 +27,16 @@ public:
     // None when the password is not 16 bytes (one log line, without the password).
     static std::optional<std::string> Encode(const Profile& profile, std::string_view password);
     // The stored text read over `base` (keys the text lacks keep base's values; unknown keys are
-    // ignored). None when it cannot be deciphered or is not a JSON object; only the cipher logs (text
-    // that is not Base64), so the caller says what it does instead.
+    // ignored). None when it cannot be deciphered, is not a JSON object or holds a balance that is no
+    // balance (see BalanceProblem); `problem` (out, optional) then says which. Only the cipher logs
+    // (text that is not Base64), so the caller says what it does instead.
     static std::optional<Profile> Decode(std::string_view stored, std::string_view password,
-                                         const Profile& base);
+                                         const Profile& base, std::string* problem = nullptr);
+    // Why a stored "coins" value cannot be the balance, or none when it can: it must be a JSON integer
+    // from 0 to the largest balance the profile holds. A negative, fractional or larger number, or any
+    // other kind of value, is a damaged or foreign profile; reading it as the price list's balance or
+    // as 0 would replace the player's coins at the next write.
+    static std::optional<std::string> BalanceProblem(const engine::json::Value& coins);
     // `text` (UTF-8) without its control characters; other bytes, also malformed ones, stay.
     static std::string RemoveControlCharacters(std::string_view text);
 };

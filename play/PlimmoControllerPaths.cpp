@@ -1,7 +1,9 @@
 // The paths of the notification bus: one handler per path, found by exact, case-sensitive name; any
 // other path is a shape name (BuildShapeNamed).
 
+#include "core/ColorJson.h"
 #include "core/LanguageLoader.h"
+#include "core/PlimmoNotifications.h"
 #include "core/RModel.h"
 #include "core/WModel.h"
 #include "engine/json/Json.h"
@@ -35,27 +37,12 @@ using detail::TextPayload;
 
 namespace {
 
-// A colour written as {"r", "g", "b", "a"}; missing keys read as 0.
-struct ColorJson {
-    float r = 0, g = 0, b = 0, a = 0;
-
-    template <class V> void Fields(V& v) {
-        v("r", r);
-        v("g", g);
-        v("b", b);
-        v("a", a);
-    }
-};
-
 std::optional<engine::Color> ColorPayload(const NotificationData& data, std::string_view path) {
     std::optional<std::string> text = TextPayload(data, 0, path);
     if (!text) return std::nullopt;
-    ColorJson color;
-    if (!engine::json::FromJson(*text, color, {.what = "the colour of a colour path"})) {
-        engine::Log::Error(std::string(path) + ": the colour does not read; path ended");
-        return std::nullopt;
-    }
-    return engine::Color(color.r, color.g, color.b, color.a);
+    std::optional<engine::Color> color = ColorJson::Read(*text, "the colour of a colour path");
+    if (!color) engine::Log::Error(std::string(path) + ": the colour does not read; path ended");
+    return color;
 }
 
 // The slime record of a shape path, in any of its forms; sliced to the fields the builder reads.
@@ -83,34 +70,34 @@ ControlDeformers* Bowl(WModel& scene, std::string_view path) {
 
 const std::vector<PlimmoController::Path>& PlimmoController::Paths() {
     static const std::vector<Path> paths = {
-        {"Plimmo.Destroy", &PlimmoController::OnDestroyPlimmo},
-        {"Temp.Set.Shape", &PlimmoController::OnSetShape},
-        {"Liquid.Put", &PlimmoController::OnLiquidPut},
-        {"Liquid.Remove", &PlimmoController::OnLiquidRemove},
-        {"Temp.Set.Glue", &PlimmoController::OnSetGlue},
-        {"Temp.Set.Water", &PlimmoController::OnSetWater},
-        {"Temp.Set.Borax", &PlimmoController::OnSetBorax},
-        {"MixingPlimmo.Color", &PlimmoController::OnMixingColor},
-        {"Temp.Set.Color", &PlimmoController::OnSetColor},
-        {"Temp.Set.Color.Multi", &PlimmoController::OnSetColorMulti},
-        {"Temp.Set.Sprikles.Type", &PlimmoController::OnSprinkleType},
-        {"Temp.Set.Sprikles.ID", &PlimmoController::OnSprinkleId},
-        {"Temp.Set.Sprikles.Multi", &PlimmoController::OnSprinkleMulti},
-        {"Temp.Set.Sprikles.Color", &PlimmoController::OnSprinkleColor},
-        {"Mixplimmo.AddSprinkle", &PlimmoController::OnAddSprinkle},
-        {"Remove.MixSprinkles", &PlimmoController::OnRemoveMixSprinkles},
-        {"Stats.Category.Click", &PlimmoController::OnCategoryClick},
-        {"App.Language", &PlimmoController::OnLanguage},
-        {"Image.FromGallery", &PlimmoController::OnFromGallery},
-        {"ResetMat", &PlimmoController::OnResetMaterial},
-        {"Plimmo.Reset", &PlimmoController::OnResetPlimmo},
-        {"Acceleration.State", &PlimmoController::OnAccelerationState},
-        {"Acceleration.Control", &PlimmoController::OnAccelerationControl},
-        {"Plimmo.Return", &PlimmoController::OnReturn},
-        {"TurnOnBackground", &PlimmoController::OnBackground},
-        {"CreateScreenShot", &PlimmoController::OnScreenShot},
-        {"Temp.BG", &PlimmoController::OnTempBackground},
-        {"Display.Put", &PlimmoController::OnDisplayPut},
+        {PlimmoNotifications::DestroyCurrentPlimmo, &PlimmoController::OnDestroyPlimmo},
+        {PlimmoNotifications::SetTempShapes, &PlimmoController::OnSetShape},
+        {PlimmoNotifications::PutLiquid, &PlimmoController::OnLiquidPut},
+        {PlimmoNotifications::RemoveLiquid, &PlimmoController::OnLiquidRemove},
+        {PlimmoNotifications::SetTempGlue, &PlimmoController::OnSetGlue},
+        {PlimmoNotifications::SetTempWater, &PlimmoController::OnSetWater},
+        {PlimmoNotifications::SetTempBorax, &PlimmoController::OnSetBorax},
+        {PlimmoNotifications::SetPlimmoColor, &PlimmoController::OnMixingColor},
+        {PlimmoNotifications::SetTempColor, &PlimmoController::OnSetColor},
+        {PlimmoNotifications::SetTempColorMulti, &PlimmoController::OnSetColorMulti},
+        {PlimmoNotifications::SetTempSprinklesType, &PlimmoController::OnSprinkleType},
+        {PlimmoNotifications::SetTempSprinklesID, &PlimmoController::OnSprinkleId},
+        {PlimmoNotifications::SetTempSprinklesMulti, &PlimmoController::OnSprinkleMulti},
+        {PlimmoNotifications::SetTempSprinklesColor, &PlimmoController::OnSprinkleColor},
+        {PlimmoNotifications::AddSprinkle, &PlimmoController::OnAddSprinkle},
+        {PlimmoNotifications::RemoveMixSprinkles, &PlimmoController::OnRemoveMixSprinkles},
+        {PlimmoNotifications::ClickOnSpecificCategory, &PlimmoController::OnCategoryClick},
+        {PlimmoNotifications::ChangeLanguage, &PlimmoController::OnLanguage},
+        {PlimmoNotifications::PickfromGallery, &PlimmoController::OnFromGallery},
+        {PlimmoNotifications::ResetOriginalImage, &PlimmoController::OnResetMaterial},
+        {PlimmoNotifications::ResetPlimmo, &PlimmoController::OnResetPlimmo},
+        {PlimmoNotifications::SetAcceleration, &PlimmoController::OnAccelerationState},
+        {PlimmoNotifications::EnableDisableAcceleration, &PlimmoController::OnAccelerationControl},
+        {PlimmoNotifications::ToggleMustReturn, &PlimmoController::OnReturn},
+        {PlimmoNotifications::ShowBackGround, &PlimmoController::OnBackground},
+        {PlimmoNotifications::TakeShot, &PlimmoController::OnScreenShot},
+        {PlimmoNotifications::SetTempBackground, &PlimmoController::OnTempBackground},
+        {PlimmoNotifications::EditModePlimmo, &PlimmoController::OnDisplayPut},
     };
     return paths;
 }
@@ -147,7 +134,7 @@ void PlimmoController::OnDestroyPlimmo(engine::GameObject*, const NotificationDa
 }
 
 void PlimmoController::OnSetShape(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Shape";
+    constexpr std::string_view path = PlimmoNotifications::SetTempShapes;
     std::optional<std::string> name = TextPayload(data, 0, path);
     if (!name) return;
     if (RModel* model = Data(path)) {
@@ -163,7 +150,7 @@ void PlimmoController::OnSetShape(engine::GameObject*, const NotificationData& d
 }
 
 void PlimmoController::OnResetMaterial(engine::GameObject*, const NotificationData&) {
-    constexpr std::string_view path = "ResetMat";
+    constexpr std::string_view path = PlimmoNotifications::ResetOriginalImage;
     if (auto* button = FindInScene<MakeRealButton>(world(), "MakeRealButton", path)) button->skip = true;
     WModel* scene = Scene(path);
     if (!scene) return;
@@ -182,7 +169,7 @@ void PlimmoController::OnResetMaterial(engine::GameObject*, const NotificationDa
 }
 
 void PlimmoController::OnResetPlimmo(engine::GameObject*, const NotificationData&) {
-    constexpr std::string_view path = "Plimmo.Reset";
+    constexpr std::string_view path = PlimmoNotifications::ResetPlimmo;
     WModel* scene = Scene(path);
     if (!scene) return;
     ResetFingers(*scene);
@@ -191,27 +178,28 @@ void PlimmoController::OnResetPlimmo(engine::GameObject*, const NotificationData
 }
 
 void PlimmoController::OnAccelerationState(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Acceleration.State";
+    constexpr std::string_view path = PlimmoNotifications::SetAcceleration;
     std::optional<bool> state = Payload<bool>(data, 0, path, "a bool");
     if (!state) return;
     if (WModel* scene = Scene(path)) scene->UseAcceleration = *state;
 }
 
 void PlimmoController::OnAccelerationControl(engine::GameObject*, const NotificationData&) {
-    if (WModel* scene = Scene("Acceleration.Control")) scene->UseAcceleration = !scene->UseAcceleration;
+    if (WModel* scene = Scene(PlimmoNotifications::EnableDisableAcceleration))
+        scene->UseAcceleration = !scene->UseAcceleration;
 }
 
 void PlimmoController::OnReturn(engine::GameObject*, const NotificationData&) {
-    if (WModel* scene = Scene("Plimmo.Return")) scene->MustReturn = !scene->MustReturn;
+    if (WModel* scene = Scene(PlimmoNotifications::ToggleMustReturn)) scene->MustReturn = !scene->MustReturn;
 }
 
 void PlimmoController::OnBackground(engine::GameObject*, const NotificationData& data) {
-    if (std::optional<bool> show = Payload<bool>(data, 0, "TurnOnBackground", "a bool"))
+    if (std::optional<bool> show = Payload<bool>(data, 0, PlimmoNotifications::ShowBackGround, "a bool"))
         ShowHideBackground(*show);
 }
 
 void PlimmoController::OnScreenShot(engine::GameObject*, const NotificationData&) {
-    constexpr std::string_view path = "CreateScreenShot";
+    constexpr std::string_view path = PlimmoNotifications::TakeShot;
     engine::CameraComponent* camera = engine::CameraComponent::Main(world());
     auto* shot = camera ? camera->gameObject().GetComponent<TakePlimmoShot>() : nullptr;
     if (shot)
@@ -221,7 +209,7 @@ void PlimmoController::OnScreenShot(engine::GameObject*, const NotificationData&
 }
 
 void PlimmoController::OnDisplayPut(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Display.Put";
+    constexpr std::string_view path = PlimmoNotifications::EditModePlimmo;
     std::optional<bool> status = Payload<bool>(data, 0, path, "a bool");
     if (!status) return;
     if (auto* put = FindView<PutView>(app(), "PutView", path)) put->SetStatus(*status);
@@ -240,41 +228,41 @@ void PlimmoController::OnFromGallery(engine::GameObject*, const NotificationData
 // ---- the slime under creation
 
 void PlimmoController::OnSetGlue(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Glue";
+    constexpr std::string_view path = PlimmoNotifications::SetTempGlue;
     std::optional<float> amount = NumberPayload(data, 0, path);
     if (RModel* model = amount ? Data(path) : nullptr) model->AddGlue(*amount);
 }
 
 void PlimmoController::OnSetWater(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Water";
+    constexpr std::string_view path = PlimmoNotifications::SetTempWater;
     std::optional<float> amount = NumberPayload(data, 0, path);
     if (RModel* model = amount ? Data(path) : nullptr) model->AddWater(*amount);
 }
 
 void PlimmoController::OnSetBorax(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Borax";
+    constexpr std::string_view path = PlimmoNotifications::SetTempBorax;
     std::optional<float> amount = NumberPayload(data, 0, path);
     if (RModel* model = amount ? Data(path) : nullptr) model->AddBorax(*amount);
 }
 
 void PlimmoController::OnSetColor(engine::GameObject* target, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Color";
+    constexpr std::string_view path = PlimmoNotifications::SetTempColor;
     std::optional<engine::Color> color = ColorPayload(data, path);
     if (!color) return;
     if (RModel* model = Data(path)) model->SetColor(color->r, color->g, color->b, color->a);
-    OnNotification("MixingPlimmo.Color", target, {*color});
+    OnNotification(std::string(PlimmoNotifications::SetPlimmoColor), target, {*color});
     LockButtons(true);
 }
 
 void PlimmoController::OnSetColorMulti(engine::GameObject*, const NotificationData&) {
-    constexpr std::string_view path = "Temp.Set.Color.Multi";
+    constexpr std::string_view path = PlimmoNotifications::SetTempColorMulti;
     if (auto* colors = FindView<ColorSelectionPanel>(app(), "ColorSelectionPanel", path))
         colors->OpenColorPicker();
     LockButtons(false);
 }
 
 void PlimmoController::OnTempBackground(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.BG";
+    constexpr std::string_view path = PlimmoNotifications::SetTempBackground;
     std::optional<std::string> name = TextPayload(data, 0, path);
     if (!name) return;
     if (RModel* model = Data(path)) model->SetBackground(*name);
@@ -282,14 +270,14 @@ void PlimmoController::OnTempBackground(engine::GameObject*, const NotificationD
 }
 
 void PlimmoController::OnCategoryClick(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Stats.Category.Click";
+    constexpr std::string_view path = PlimmoNotifications::ClickOnSpecificCategory;
     std::optional<std::string> id = TextPayload(data, 0, path);
     std::optional<bool> featured = id ? Payload<bool>(data, 1, path, "a bool") : std::nullopt;
     if (RModel* model = featured ? Data(path) : nullptr) model->AddClickStats(*id, *featured);
 }
 
 void PlimmoController::OnLanguage(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "App.Language";
+    constexpr std::string_view path = PlimmoNotifications::ChangeLanguage;
     std::optional<std::string> language = TextPayload(data, 0, path);
     if (!language) return;
     if (auto* loader = gameObject().GetComponent<LanguageLoader>())
@@ -302,23 +290,25 @@ void PlimmoController::OnLanguage(engine::GameObject*, const NotificationData& d
 // ---- the mixing bowl
 
 void PlimmoController::OnLiquidPut(engine::GameObject*, const NotificationData&) {
-    WModel* scene = Scene("Liquid.Put");
-    if (ControlDeformers* bowl = scene ? Bowl(*scene, "Liquid.Put") : nullptr) bowl->PutLiquidStuff();
+    WModel* scene = Scene(PlimmoNotifications::PutLiquid);
+    if (ControlDeformers* bowl = scene ? Bowl(*scene, PlimmoNotifications::PutLiquid) : nullptr)
+        bowl->PutLiquidStuff();
 }
 
 void PlimmoController::OnLiquidRemove(engine::GameObject*, const NotificationData&) {
-    WModel* scene = Scene("Liquid.Remove");
-    if (ControlDeformers* bowl = scene ? Bowl(*scene, "Liquid.Remove") : nullptr) bowl->ReleaseLiquidStuff();
+    WModel* scene = Scene(PlimmoNotifications::RemoveLiquid);
+    if (ControlDeformers* bowl = scene ? Bowl(*scene, PlimmoNotifications::RemoveLiquid) : nullptr)
+        bowl->ReleaseLiquidStuff();
 }
 
 void PlimmoController::OnMixingColor(engine::GameObject*, const NotificationData& data) {
     if (std::optional<engine::Color> color =
-            Payload<engine::Color>(data, 0, "MixingPlimmo.Color", "a colour"))
+            Payload<engine::Color>(data, 0, PlimmoNotifications::SetPlimmoColor, "a colour"))
         SetMixingPlimmoColor(*color);
 }
 
 void PlimmoController::SetMixingPlimmoColor(const engine::Color& MixedColor) {
-    constexpr std::string_view path = "MixingPlimmo.Color";
+    constexpr std::string_view path = PlimmoNotifications::SetPlimmoColor;
     WModel* scene = Scene(path);
     ControlDeformers* bowl = scene ? Bowl(*scene, path) : nullptr;
     if (!bowl) return;
@@ -329,7 +319,7 @@ void PlimmoController::SetMixingPlimmoColor(const engine::Color& MixedColor) {
 }
 
 void PlimmoController::OnAddSprinkle(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Mixplimmo.AddSprinkle";
+    constexpr std::string_view path = PlimmoNotifications::AddSprinkle;
     std::optional<SingleSprinkle> sprinkle = Payload<SingleSprinkle>(data, 0, path, "a sprinkle");
     WModel* scene = sprinkle ? Scene(path) : nullptr;
     ContentSprinkler* sprinkler = scene ? BowlSprinkler(*scene, path) : nullptr;
@@ -343,7 +333,7 @@ void PlimmoController::OnAddSprinkle(engine::GameObject*, const NotificationData
 }
 
 void PlimmoController::OnRemoveMixSprinkles(engine::GameObject*, const NotificationData&) {
-    constexpr std::string_view path = "Remove.MixSprinkles";
+    constexpr std::string_view path = PlimmoNotifications::RemoveMixSprinkles;
     WModel* scene = Scene(path);
     if (ContentSprinkler* sprinkler = scene ? BowlSprinkler(*scene, path) : nullptr) sprinkler->Reset();
 }
@@ -351,7 +341,7 @@ void PlimmoController::OnRemoveMixSprinkles(engine::GameObject*, const Notificat
 // ---- sprinkle slots
 
 void PlimmoController::OnSprinkleType(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Sprikles.Type";
+    constexpr std::string_view path = PlimmoNotifications::SetTempSprinklesType;
     std::optional<std::string> name = TextPayload(data, 0, path);
     RModel* model = name ? Data(path) : nullptr;
     if (!model) return;
@@ -374,13 +364,13 @@ void PlimmoController::OnSprinkleType(engine::GameObject*, const NotificationDat
 }
 
 void PlimmoController::OnSprinkleId(engine::GameObject*, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Sprikles.ID";
+    constexpr std::string_view path = PlimmoNotifications::SetTempSprinklesID;
     std::optional<int> slot = Payload<int>(data, 0, path, "an integer");
     if (RModel* model = slot ? Data(path) : nullptr) model->SetSprinklesID(*slot);
 }
 
 void PlimmoController::OnSprinkleMulti(engine::GameObject* target, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Sprikles.Multi";
+    constexpr std::string_view path = PlimmoNotifications::SetTempSprinklesMulti;
     std::optional<bool> multi = Payload<bool>(data, 0, path, "a bool");
     RModel* model = multi ? Data(path) : nullptr;
     if (!model) return;
@@ -391,7 +381,7 @@ void PlimmoController::OnSprinkleMulti(engine::GameObject* target, const Notific
 }
 
 void PlimmoController::OnSprinkleColor(engine::GameObject* target, const NotificationData& data) {
-    constexpr std::string_view path = "Temp.Set.Sprikles.Color";
+    constexpr std::string_view path = PlimmoNotifications::SetTempSprinklesColor;
     std::optional<engine::Color> color = ColorPayload(data, path);
     RModel* model = color ? Data(path) : nullptr;
     if (!model) return;
@@ -410,7 +400,7 @@ void PlimmoController::AfterSprinkleColor(engine::GameObject* target) {
             "A sprinkle colour was chosen with no sprinkle slot current; nothing goes into the bowl");
         return;
     }
-    OnNotification("Mixplimmo.AddSprinkle", target, {*current});
+    OnNotification(std::string(PlimmoNotifications::AddSprinkle), target, {*current});
     if (auto* panel = FindView<SprinklesCreatingPanel>(app(), "SprinklesCreatingPanel", path)) {
         panel->SetTilte(RModel::MaxNumberOfSprinkles - 1 - model->GetSprinkleID());
         panel->SetAllButtonsInteractable(false);

@@ -110,9 +110,8 @@ engine::Routine AppUIManager::RunInit() {
         _dynamicPopUp->gameObject().SetActive(false);
     }
     // A start-up run again replaces its listener instead of adding one.
-    if (PriceManager::instance)
-        coinsChanged_ =
-            PriceManager::instance->OnCoinsChanged.Subscribe([this](int coins) { SetCoinText(coins); });
+    if (auto* prices = world().Service<PriceManager>())
+        coinsChanged_ = prices->OnCoinsChanged.Subscribe([this](int coins) { SetCoinText(coins); });
     SplitCatalogue();
     std::vector<ButtonInfo> recipe;
     PlimmoApp* root = app();
@@ -157,7 +156,8 @@ engine::Routine AppUIManager::RunInit() {
     Show(_loadingPanel.get(), false);
     perFrame_ = true;
     SetTextTrue();
-    SetCoinText(PriceManager::instance ? PriceManager::instance->coins() : 0);
+    const auto* prices = world().Service<PriceManager>();
+    SetCoinText(prices ? prices->coins() : 0);
 }
 
 void AppUIManager::FindScreens() {

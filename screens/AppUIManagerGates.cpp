@@ -33,9 +33,10 @@ std::function<void()> ClickOf(engine::Button* button) {
 } // namespace
 
 AppUIManager::Gate AppUIManager::ReadGate(const std::string& id) const {
-    if (!PriceManager::instance) return {};
+    const auto* prices = world().Service<PriceManager>();
+    if (!prices) return {};
     CostElement element;
-    const auto state = PriceManager::instance->GetElementState(id, &element);
+    const auto state = prices->GetElementState(id, &element);
     return {static_cast<int>(state), element.cost};
 }
 
@@ -59,7 +60,8 @@ void AppUIManager::ApplyGate(const OpenRequest& request, const Gate& gate) {
 
 void AppUIManager::CostGate(const OpenRequest& request, int cost) {
     const bool catalogue = request.form == OpenForm::Catalogue;
-    const int coins = PriceManager::instance ? PriceManager::instance->coins() : 0;
+    const auto* prices = world().Service<PriceManager>();
+    const int coins = prices ? prices->coins() : 0;
     if (catalogue && coins < cost) {
         OpenNotEnoughCoins(CloseCall(request.record, false));
         return;
@@ -124,7 +126,8 @@ void AppUIManager::RunAd(Action cancel) {
 }
 
 void AppUIManager::WatchedAd() {
-    const bool unlocked = PriceManager::instance && PriceManager::instance->AddCustomAction(_adsJson.ID);
+    auto* prices = world().Service<PriceManager>();
+    const bool unlocked = prices && prices->AddCustomAction(_adsJson.ID);
     if (!unlocked) {
         ReopenAdDialog();
         return;
@@ -145,7 +148,7 @@ void AppUIManager::ReopenAdDialog() {
 }
 
 void AppUIManager::CheckBoughtSuccessful(const PlimmoJson& plimmoJson) {
-    PriceManager* prices = PriceManager::instance;
+    PriceManager* prices = world().Service<PriceManager>();
     if (!prices || !prices->BoughtElementByCost(plimmoJson.ID)) {
         OpenNotEnoughCoins(nullptr);
         return;

@@ -40,7 +40,7 @@ void PlimmoCategoryHolder::Init(const PlimmoCategories& category, PlimmoButton::
     if (_icon) _icon->SetColor(_category.color);
     SetTitle();
     // Asked so that today's pick is made and stored before any card shows.
-    if (PriceManager::instance) PriceManager::instance->GetPlimmoOfTheDay();
+    if (auto* prices = world().Service<PriceManager>()) prices->GetPlimmoOfTheDay();
     AddCards(openGame);
 }
 
@@ -61,8 +61,8 @@ void PlimmoCategoryHolder::AddCards(const PlimmoButton::Open& openGame) {
     }
     int cards = 0;
     for (const PlimmoInfo& slime : _category.slimes) {
-        const CostElement element =
-            PriceManager::instance ? PriceManager::instance->GetCostElement(slime.identifier) : CostElement{};
+        const auto* prices = world().Service<PriceManager>();
+        const CostElement element = prices ? prices->GetCostElement(slime.identifier) : CostElement{};
         engine::GameObject* card = world().Instantiate(kCardTemplate, &content->gameObject());
         auto* button = card ? card->GetComponent<PlimmoButton>() : nullptr;
         if (!button) {

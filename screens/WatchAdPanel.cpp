@@ -4,6 +4,7 @@
 #include "economy/PriceManager.h"
 #include "economy/ads/StoreAds.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 
 namespace plimmo {
@@ -53,7 +54,7 @@ void WatchAdPanel::WatchAd() {
         world(),
         [self] {
             if (!self) return;
-            if (PriceManager::instance) PriceManager::instance->AddCoins(kAdCoins);
+            if (auto* prices = self->world().Service<PriceManager>()) prices->AddCoins(kAdCoins);
             self->CloseThis();
         },
         nullptr);

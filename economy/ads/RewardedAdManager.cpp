@@ -25,11 +25,11 @@ void RewardedAdManager::Reward() {
     if (slime) {
         rewarded = true;
         if (rewardAction) rewardAction();
-        if (PriceManager::instance) PriceManager::instance->SetProfile();
+        if (auto* prices = world().Service<PriceManager>()) prices->SetProfile();
         return;
     }
     if (PlimmoApp* root = app(); root && root->AudioManager) root->AudioManager->Shot("Cheers");
-    if (PriceManager::instance) PriceManager::instance->AddCoins(kAdRewardCoins);
+    if (auto* prices = world().Service<PriceManager>()) prices->AddCoins(kAdRewardCoins);
     onPurhcasedCoins.Raise();
 }
 

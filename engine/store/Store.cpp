@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/store/detail/Sqlite.h"
 
+#include <bit>
+#include <cstdint>
 #include <system_error>
 
 namespace engine {
@@ -24,6 +26,15 @@ std::string BindValue(sqlite3* db, sqlite3_stmt* insert, const StoredValue& valu
         if (rc == SQLITE_OK) return store::detail::BindText(db, insert, 3, std::get<std::string>(value));
     }
     return rc == SQLITE_OK ? std::string() : store::detail::Failure(db, "binding a value");
+}
+
+// Equal means the file would hold the same row: same kind, same value (floats bit for bit, so -0 and
+// 0 differ and a NaN equals itself).
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
 }
 
 } // namespace
@@ -110,11 +121,15 @@ bool Store::HasKey(std::string_view key) const {
 void Store::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
+    const std::string name = it->first;
+    Track(key, std::move(it->second));
     values_.erase(it);
-    unsaved_.emplace(key);
+    Settle(name);
 }
 
 void Store::DeleteAll() {
+    // Nothing stored and nothing pending: the file is already empty.
+    if (values_.empty() && unsaved_.empty()) return;
     values_.clear();
     unsaved_.clear();
     clearOnSave_ = true;
@@ -122,11 +137,28 @@ void Store::DeleteAll() {
 
 void Store::Put(std::string_view key, StoredValue value) {
     auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), std::move(value));
-    else
+    if (it == values_.end()) {
+        Track(key, std::nullopt);
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        if (SameValue(it->second, value)) return;
+        Track(key, std::move(it->second));
         it->second = std::move(value);
-    unsaved_.emplace(key);
+    }
+    Settle(it->first);
+}
+
+void Store::Track(std::string_view key, std::optional<StoredValue> current) {
+    if (unsaved_.find(key) == unsaved_.end()) unsaved_.emplace(std::string(key), std::move(current));
+}
+
+void Store::Settle(const std::string& key) {
+    auto change = unsaved_.find(key);
+    auto value = values_.find(key);
+    const bool bothAbsent = !change->second && value == values_.end();
+    const bool bothSame =
+        change->second && value != values_.end() && SameValue(*change->second, value->second);
+    if (bothAbsent || bothSame) unsaved_.erase(change);
 }
 
 SaveResult Store::Save() {
@@ -135,6 +167,7 @@ SaveResult Store::Save() {
     if (error.empty()) {
         unsaved_.clear();
         clearOnSave_ = false;
+        ++committedSaves_;
         return {};
     }
     std::string message =
@@ -154,10 +187,11 @@ std::string Store::WriteUnsaved() {
     if (!error.empty()) return error;
 
     if (clearOnSave_) error = Execute(db, "DELETE FROM entries");
-    for (auto key = unsaved_.begin(); error.empty() && key != unsaved_.end(); ++key) {
-        auto value = values_.find(*key);
+    for (auto change = unsaved_.begin(); error.empty() && change != unsaved_.end(); ++change) {
+        const std::string& key = change->first;
+        auto value = values_.find(key);
         sqlite3_stmt* statement = value == values_.end() ? remove.get() : insert.get();
-        error = BindText(db, statement, 1, *key);
+        error = BindText(db, statement, 1, key);
         if (error.empty() && value != values_.end()) error = BindValue(db, statement, value->second);
         if (error.empty()) error = StepDone(db, statement, "writing a value");
     }

@@ -1,31 +1,23 @@
 #include "scenes/content/SurfacePaint.h"
 
+#include "engine/base/HashNoise.h"
+
 #include <cstdint>
 
 namespace plimmo::paint {
 
 using engine::Color;
 using engine::Vector3;
+using engine::math::Fade;
+using engine::math::HashMix32;
+using engine::math::HashToUnit;
 
 namespace {
-
-std::uint32_t Mix32(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 float Lattice(int x, int y, int z) {
     const std::uint32_t key = static_cast<std::uint32_t>(x & 255) | static_cast<std::uint32_t>(y & 255) << 8 |
                               static_cast<std::uint32_t>(z & 255) << 16;
-    return static_cast<float>(Mix32(key) >> 8) / 16777216.0f;
-}
-
-float Fade(float t) {
-    return t * t * (3.0f - 2.0f * t);
+    return HashToUnit(HashMix32(key));
 }
 
 } // namespace
@@ -77,7 +69,7 @@ float Fbm(Vector3 p) {
 }
 
 float Hash(int n) {
-    return static_cast<float>(Mix32(static_cast<std::uint32_t>(n) * 0x9e3779b9U) >> 8) / 16777216.0f;
+    return HashToUnit(HashMix32(static_cast<std::uint32_t>(n) * 0x9e3779b9U));
 }
 
 SurfacePaint Plain(const Color& color) {

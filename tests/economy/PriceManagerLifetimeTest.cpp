@@ -18,7 +18,7 @@ public:
 
 protected:
     void Awake() override {
-        PriceManager* prices = PriceManager::instance;
+        PriceManager* prices = world().Service<PriceManager>();
         coins_ = prices->OnCoinsChanged.Subscribe(
             [this](int coins) { g_heard->push_back(name + " coins " + std::to_string(coins)); });
         bought_ = prices->OnBoughtElement.Subscribe([this] { g_heard->push_back(name + " bought"); });
@@ -60,7 +60,7 @@ TEST_F(PriceManagerLifetimeTest, AListenerOfADestroyedScreenIsNeverCalled) {
     w.world.Destroy(screen);
     w.world.RunFrames(1);
 
-    PriceManager& prices = *PriceManager::instance;
+    PriceManager& prices = *w.world.Service<PriceManager>();
     ASSERT_TRUE(prices.BoughtElementByCost("Slimy-4"));
     prices.AddCustomAction("Slimy-4");
     prices.AddCoins(10);
@@ -75,13 +75,13 @@ TEST_F(PriceManagerLifetimeTest, TheServiceOutlivesSceneLoadsAndOnlyTheCurrentSc
     w.world.RegisterScene(0, "Main", [this](engine::World& world) { BuildMainScene(world); });
     w.world.LoadScene(0);
     w.world.RunFrames(1);
-    PriceManager* first = PriceManager::instance;
+    PriceManager* first = w.world.Service<PriceManager>();
     ASSERT_NE(first, nullptr);
     first->AddCoins(5);
 
     w.world.LoadScene(0); // the scene brings a second service, which must give way
     w.world.RunFrames(2);
-    EXPECT_EQ(PriceManager::instance, first);
+    EXPECT_EQ(w.world.Service<PriceManager>(), first);
     EXPECT_EQ(w.world.FindObjectsOfType<PriceManager>(true).size(), 1u);
     EXPECT_EQ(first->coins(), 505);
 
@@ -92,13 +92,18 @@ TEST_F(PriceManagerLifetimeTest, TheServiceOutlivesSceneLoadsAndOnlyTheCurrentSc
                                                "screen2 card ads 1/2"}));
 }
 
-TEST_F(PriceManagerLifetimeTest, TheInstanceIsClearedWhenTheServiceEnds) {
-    {
-        test::EconomyWorld w;
-        w.AddPriceManager();
-        EXPECT_NE(PriceManager::instance, nullptr);
-    }
-    EXPECT_EQ(PriceManager::instance, nullptr);
+TEST_F(PriceManagerLifetimeTest, ADestroyedServiceIsNoLongerFoundAndTheNextOneTakesItsPlace) {
+    test::EconomyWorld w;
+    PriceManager& gone = w.AddPriceManager();
+    ASSERT_EQ(w.world.Service<PriceManager>(), &gone);
+    w.world.Destroy(gone.gameObject());
+    w.world.RunFrames(1);
+    EXPECT_EQ(w.world.Service<PriceManager>(), nullptr);
+
+    PriceManager& next = w.AddPriceManager();
+    w.world.RunFrames(1); // a service that gave way would be gone by now
+    EXPECT_EQ(w.world.Service<PriceManager>(), &next);
+    EXPECT_EQ(w.world.FindObjectsOfType<PriceManager>(true).size(), 1u);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST_F(PriceManagerStorageTest, TheFirstRunUsesThePriceListAndStoresNothingUntil
     EconomyWorld w;
     PriceManager& prices = w.AddPriceManager();
 
-    EXPECT_EQ(PriceManager::instance, &prices);
+    EXPECT_EQ(w.world.Service<PriceManager>(), &prices);
     EXPECT_EQ(prices.coins(), 500);
     EXPECT_EQ(prices.GetElementState("Slimy-2"), State::CostLocked);
     EXPECT_EQ(w.store->GetInt("MultiBack"), -1);
@@ -142,6 +142,58 @@ TEST_F(PriceManagerStorageTest, AnUnreadableStoredProfileIsKeptAsideAndThePriceL
     prices.AddCoins(5);
     EXPECT_EQ(w.store->GetString(PriceManager::UnreadableProfileKey), unreadable);
     EXPECT_FALSE(w.store->HasUnsavedChanges());
+}
+
+TEST_F(PriceManagerStorageTest, AStoredBalanceThatIsNoBalanceKeepsTheProfileAsideBeforeAnyWrite) {
+    struct Case {
+        const char* coins; // the stored JSON value
+        bool kept;         // read as the balance; otherwise kept aside
+    };
+    const Case cases[] = {
+        {"0", true},
+        {"100000000", true},
+        {"2147483647", true},
+        {"-1", false},
+        {"-2147483648", false},
+        {"2147483648", false},
+        {"18446744073709551615", false},
+        {"18446744073709551616", false},
+        {"-9223372036854775809", false},
+        {"1e30", false},
+        {"12.5", false},
+        {"500.0", false},
+        {"\"500\"", false},
+        {"null", false},
+        {"true", false},
+        {"[500]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        std::filesystem::remove(StoreFile());
+        EconomyWorld w(StoreFile());
+        const std::string json = std::string(R"({"coins":)") + c.coins + R"(,"elements":[]})";
+        const std::string stored = *VelkoraAES::AesEncrypt(json, test::kTestPassword);
+        w.store->SetString(StoredProfile::Key, stored);
+        ASSERT_TRUE(w.store->Save().ok);
+
+        engine::LogCapture log;
+        PriceManager& prices = w.AddPriceManager();
+
+        if (c.kept) {
+            EXPECT_EQ(std::to_string(prices.coins()), c.coins);
+            EXPECT_FALSE(w.store->HasKey(PriceManager::UnreadableProfileKey));
+            EXPECT_EQ(log.Count("cannot be read"), 0);
+            continue;
+        }
+        EXPECT_EQ(prices.coins(), 500);
+        EXPECT_EQ(log.Count("the stored profile cannot be read (its balance"), 1);
+        // Aside on disk before the first change rewrites "PlayerProfile".
+        engine::Store durable(StoreFile());
+        EXPECT_EQ(durable.GetString(PriceManager::UnreadableProfileKey), stored);
+        prices.AddCoins(5);
+        EXPECT_EQ(w.store->GetString(PriceManager::UnreadableProfileKey), stored);
+        EXPECT_EQ(w.StoredJson(), engine::json::ToJson(prices.playerProfile));
+    }
 }
 
 TEST_F(PriceManagerStorageTest, WithoutAPasswordTheProfileStaysInMemoryAndSpendsAreRefused) {

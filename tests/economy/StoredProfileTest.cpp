@@ -89,7 +89,7 @@ TEST(StoredProfileTest, KeysMissingFromTheStoredTextKeepTheBaseValuesAndUnknownK
         {R"({"elements":[]})", 500, 0},
         {R"({"coins":7})", 7, 4},
         {R"({"coins":7,"oldFlag":true,"elements":[{"identifier":"A","extra":1}]})", 7, 1},
-        {R"({"coins":"many"})", 500, 4}, // a value of the wrong type is skipped
+        {R"({"coins":7,"lastDayOpenedCoins":5})", 7, 4}, // a value of the wrong type is skipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -116,10 +116,14 @@ TEST(StoredProfileTest, TextThatIsNoProfileUnderThePasswordDoesNotDecode) {
         {"a JSON array", *VelkoraAES::AesEncrypt("[1,2]", kTestPassword), kTestPassword},
         {"plain text", *VelkoraAES::AesEncrypt("hello", kTestPassword), kTestPassword},
         {"a short password", good, "short"},
+        {"a balance that is text", *VelkoraAES::AesEncrypt(R"({"coins":"many"})", kTestPassword),
+         kTestPassword},
     };
     for (const Case& c : cases) {
         engine::LogCapture quiet;
-        EXPECT_FALSE(StoredProfile::Decode(c.stored, c.password, Profile{})) << c.name;
+        std::string problem;
+        EXPECT_FALSE(StoredProfile::Decode(c.stored, c.password, Profile{}, &problem)) << c.name;
+        EXPECT_FALSE(problem.empty()) << c.name;
     }
 }
 

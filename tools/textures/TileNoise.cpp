@@ -1,36 +1,29 @@
 #include "tools/textures/TileNoise.h"
 
+#include "engine/base/HashNoise.h"
+
 #include <cmath>
 #include <cstdint>
 
 namespace plimmo::tools {
 
-namespace {
+using engine::math::Fade;
+using engine::math::HashMix32;
+using engine::math::HashToUnit;
 
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
+namespace {
 
 int Wrap(int i, int period) {
     return ((i % period) + period) % period;
 }
 
-float Fade(float t) {
-    return t * t * (3.0f - 2.0f * t);
-}
-
 } // namespace
 
 float Random01(int a, int b, int c) {
-    const std::uint32_t h = Hash(
-        static_cast<std::uint32_t>(a) * 73856093U ^
-        Hash(static_cast<std::uint32_t>(b) * 19349663U ^ Hash(static_cast<std::uint32_t>(c) * 83492791U)));
-    return static_cast<float>(h >> 8) / 16777216.0f;
+    const std::uint32_t h = HashMix32(static_cast<std::uint32_t>(a) * 73856093U ^
+                                      HashMix32(static_cast<std::uint32_t>(b) * 19349663U ^
+                                                HashMix32(static_cast<std::uint32_t>(c) * 83492791U)));
+    return HashToUnit(h);
 }
 
 float TileValue(float u, float v, int period, int seed) {

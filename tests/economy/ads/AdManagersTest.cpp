@@ -111,7 +111,7 @@ TEST_F(AdManagersTest, ACoinsAdPaysItsCoinsAndTellsTheShop) {
     ASSERT_TRUE(ads->FinishLoading());
     ASSERT_TRUE(StoreAds::PlayRewardedForCoins(world));
     ASSERT_TRUE(ads->WatchToEnd());
-    EXPECT_EQ(PriceManager::instance->coins(), 100 + RewardedAdManager::kAdRewardCoins);
+    EXPECT_EQ(world.Service<PriceManager>()->coins(), 100 + RewardedAdManager::kAdRewardCoins);
     EXPECT_EQ(told, 1);
 }
 

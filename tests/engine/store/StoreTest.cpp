@@ -2,9 +2,11 @@
 
 #include "engine/base/Log.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -239,6 +241,143 @@ TEST_F(StoreTest, KeysWithQuotesAndSqlTextAreStoredAsPlainKeys) {
             EXPECT_EQ(store.GetInt(keys[i], -99), static_cast<int>(i)) << keys[i];
     }
     EXPECT_FALSE(store.HasKey("a"));
+}
+
+TEST_F(StoreTest, WritingWhatIsAlreadyStoredIsNoChangeAndSaveOpensNoTransaction) {
+    {
+        Store store(file_);
+        store.SetInt("Count", 3);
+        store.SetFloat("Volume", 0.1f);
+        store.SetString("Language", "English");
+        ASSERT_TRUE(store.Save().ok);
+        EXPECT_EQ(store.CommittedSaves(), 1);
+    }
+    Store store(file_);
+    store.SetInt("Count", 3);
+    store.SetFloat("Volume", 0.1f);
+    store.SetString("Language", "English");
+    store.DeleteKey("Missing");
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    {
+        // A transaction could not even begin while another connection holds the file.
+        OtherConnection other(file_);
+        other.Run("BEGIN EXCLUSIVE");
+        LogCapture log;
+        EXPECT_TRUE(store.Save().ok);
+        EXPECT_TRUE(log.Lines().empty());
+    }
+    EXPECT_EQ(store.CommittedSaves(), 0);
+}
+
+TEST_F(StoreTest, OnlyAnotherValueOrKindIsAChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Store&)> write;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"same int", [](Store& s) { s.SetInt("Int", 7); }, false},
+        {"other int", [](Store& s) { s.SetInt("Int", 8); }, true},
+        {"int as float", [](Store& s) { s.SetFloat("Int", 7.0f); }, true},
+        {"int as text", [](Store& s) { s.SetString("Int", "7"); }, true},
+        {"same float", [](Store& s) { s.SetFloat("Float", 0.1f); }, false},
+        {"nearest other float", [](Store& s) { s.SetFloat("Float", std::nextafter(0.1f, 1.0f)); }, true},
+        {"minus zero for zero", [](Store& s) { s.SetFloat("Zero", -0.0f); }, true},
+        {"same text", [](Store& s) { s.SetString("Text", "text"); }, false},
+        {"empty text for a text", [](Store& s) { s.SetString("Text", ""); }, true},
+        {"a new key", [](Store& s) { s.SetInt("New", 0); }, true},
+        {"deleting a stored key", [](Store& s) { s.DeleteKey("Int"); }, true},
+        {"deleting a missing key", [](Store& s) { s.DeleteKey("New"); }, false},
+        {"clearing a store with values", [](Store& s) { s.DeleteAll(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file_);
+        Store store(file_);
+        store.SetInt("Int", 7);
+        store.SetFloat("Float", 0.1f);
+        store.SetFloat("Zero", 0.0f);
+        store.SetString("Text", "text");
+        ASSERT_TRUE(store.Save().ok);
+        c.write(store);
+        EXPECT_EQ(store.HasUnsavedChanges(), c.changes);
+        ASSERT_TRUE(store.Save().ok);
+        EXPECT_EQ(store.CommittedSaves(), c.changes ? 2 : 1);
+    }
+}
+
+TEST_F(StoreTest, ClearingAnEmptyStoreIsNoChangeButClearingPendingWritesIs) {
+    Store store(file_);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetInt("Pending", 1);
+    store.DeleteAll();
+    // "Pending" never reached the file, but a value deleted since the last Save may have.
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    ASSERT_TRUE(store.Save().ok);
+    EXPECT_FALSE(Store(file_).HasKey("Pending"));
+}
+
+TEST_F(StoreTest, AKeySetBackToWhatTheFileHoldsIsNoLongerAChange) {
+    {
+        Store store(file_);
+        store.SetInt("Flag", 0);
+        store.SetString("Record", "kept");
+        ASSERT_TRUE(store.Save().ok);
+    }
+    Store store(file_);
+    store.SetInt("Flag", 1);
+    store.SetInt("Flag", 0);
+    store.DeleteKey("Record");
+    store.SetString("Record", "kept");
+    store.SetInt("Fresh", 1);
+    store.DeleteKey("Fresh");
+    EXPECT_FALSE(store.HasUnsavedChanges());
+
+    store.SetInt("Flag", 1);
+    store.SetInt("Other", 2);
+    store.SetInt("Flag", 0);
+    ASSERT_TRUE(store.Save().ok);
+    EXPECT_EQ(store.CommittedSaves(), 1);
+    Store reopened(file_);
+    EXPECT_EQ(reopened.GetInt("Flag", -1), 0);
+    EXPECT_EQ(reopened.GetString("Record"), "kept");
+    EXPECT_EQ(reopened.GetInt("Other"), 2);
+    EXPECT_FALSE(reopened.HasKey("Fresh"));
+}
+
+TEST_F(StoreTest, AfterAFailedSaveAChangeIsStillMeasuredAgainstTheFile) {
+    Store store(file_);
+    store.SetInt("Coins", 1);
+    ASSERT_TRUE(store.Save().ok);
+    store.SetInt("Coins", 2);
+    {
+        OtherConnection other(file_);
+        other.Run("BEGIN EXCLUSIVE");
+        LogCapture log;
+        ASSERT_FALSE(store.Save().ok);
+    }
+    store.SetInt("Coins", 1); // what the file still holds
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetInt("Coins", 3);
+    ASSERT_TRUE(store.Save().ok);
+    EXPECT_EQ(Store(file_).GetInt("Coins"), 3);
+}
+
+TEST_F(StoreTest, AfterDeleteAllEveryValueIsWrittenAgainEvenWhenTheFileHeldIt) {
+    {
+        Store store(file_);
+        store.SetInt("A", 1);
+        store.SetInt("B", 2);
+        ASSERT_TRUE(store.Save().ok);
+        store.DeleteAll();
+        store.SetInt("A", 1); // the file will be emptied first, so this is a change
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        ASSERT_TRUE(store.Save().ok);
+    }
+    Store store(file_);
+    EXPECT_EQ(store.GetInt("A"), 1);
+    EXPECT_FALSE(store.HasKey("B"));
 }
 
 TEST_F(StoreTest, AFailedSaveKeepsEveryChangeForTheNextSave) {
