@@ -5,6 +5,7 @@
 #include "core/LanguageLoader.h"
 #include "core/RModel.h"
 #include "core/StartupRequests.h"
+#include "core/StoreKeys.h"
 #include "core/UIRoot.h"
 #include "core/WModel.h"
 #include "engine/base/Log.h"
@@ -55,8 +56,8 @@ void PlimmoApp::Awake() {
 
     const auto* device = world().Service<engine::Device>();
     const std::string systemLanguage = device ? device->systemLanguage : "English";
-    const std::string language = store->GetString("Language", systemLanguage);
-    store->SetString("Language", language);
+    const std::string language = store->GetString(StoreKeys::Language, systemLanguage);
+    store->SetString(StoreKeys::Language, language);
     // "NPlimmo" (the current slime) has one writer of its default: the UI root, at its creation.
     store->Save();
 
@@ -105,7 +106,7 @@ engine::Routine PlimmoApp::InitingApp(bool connected) {
     auto* store = world().Service<engine::Store>();
     auto* requests = gameObject().GetComponent<StartupRequests>();
     if (connected && requests) {
-        if (store && store->GetInt("Init", 0) == 0) requests->InitDevice();
+        if (store && store->GetInt(StoreKeys::DeviceRegistered, 0) == 0) requests->InitDevice();
         requests->GetLocalPush();
     }
 

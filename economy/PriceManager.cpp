@@ -1,6 +1,7 @@
 #include "economy/PriceManager.h"
 
 #include "core/Debugger.h"
+#include "core/StoreKeys.h"
 #include "economy/ProfileMigration.h"
 #include "economy/StoredProfile.h"
 #include "engine/base/Log.h"
@@ -68,7 +69,7 @@ void PriceManager::Awake() {
     } else {
         instance = this;
         LoadStoredProfile();
-        if (engine::Store* store = KeyValueStore()) store->SetInt("MultiBack", -1);
+        if (engine::Store* store = KeyValueStore()) store->SetInt(StoreKeys::MultiBack, -1);
         world().DontDestroyOnLoad(gameObject());
     }
     StartReadinessCheck();

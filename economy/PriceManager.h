@@ -29,6 +29,7 @@
 
 #include "core/AnalyticsReadiness.h"
 #include "core/DayWindows.h"
+#include "core/StoreKeys.h"
 #include "economy/Profile.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
@@ -60,9 +61,9 @@ public:
     // The analytics-ready flag every analytics caller tests; the same atomic as AnalyticsReadiness's.
     static std::atomic<bool>& firebaseReady;
 
-    static constexpr std::string_view PlimmoOfTheDayKey = "PD";
+    static constexpr std::string_view PlimmoOfTheDayKey = StoreKeys::PlimmoOfTheDay;
     // Where a stored profile that cannot be read is kept, so that no later write replaces it.
-    static constexpr std::string_view UnreadableProfileKey = "PlayerProfileUnreadable";
+    static constexpr std::string_view UnreadableProfileKey = StoreKeys::PlayerProfileUnreadable;
     static constexpr int kBatchedChangesPerFlush = 10;
 
     // Raised with the new balance after every change of it.

@@ -2,6 +2,7 @@
 
 #include "core/PlimmoApp.h"
 #include "core/PlimmoSpriteTable.h"
+#include "core/StoreKeys.h"
 #include "economy/CostElement.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -99,9 +100,9 @@ void PlimmoButton::Tap(const Open& open, const std::vector<PlimmoInfo>& plimmos)
     SetHighlight(true);
     const detail::Prefs prefs(world());
     if (ui && ui->_headerPanel) ui->_headerPanel->SetSaveIcon(false);
-    prefs.SetInt("CanShare", 0);
-    prefs.SetInt("CanSave", 0);
-    prefs.SetInt("Saved", -1);
+    prefs.SetInt(StoreKeys::CanShare, 0);
+    prefs.SetInt(StoreKeys::CanSave, 0);
+    prefs.SetInt(StoreKeys::Saved, static_cast<int>(SlimeSource::Catalogue));
 }
 
 void PlimmoButton::OnBoughtItem(bool bought) {
