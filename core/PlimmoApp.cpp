@@ -140,6 +140,14 @@ void PlimmoApp::Notify(const std::string& p_event_path, engine::GameObject* p_ta
     controller->OnNotification(p_event_path, p_target, p_data);
 }
 
+void PlimmoApp::CheckDailyReward() {
+    engine::Log::Info("PlimmoApp: no backend client yet; the daily reward is not asked for");
+}
+
+void PlimmoApp::PostFeaturedApp() {
+    engine::Log::Info("PlimmoApp: no backend client yet; the featured statistics are not sent");
+}
+
 void PlimmoApp::SetLoadingPanel(bool t) {
     if (auto* ui = GetView<UIRoot>()) ui->SetloadingPanel(t);
 }

@@ -2,6 +2,7 @@
 
 #include "core/CatalogueRecords.h"
 #include "core/LocalizedText.h"
+#include "core/RModel.h"
 #include "economy/ads/AdMobManager.h"
 #include "economy/ads/VungleAdManager.h"
 #include "engine/base/Environment.h"
@@ -55,7 +56,7 @@ constexpr const char* kWelcomeCategory = "Planets";
 
 PlimmoCategories WelcomeCategory(const engine::World& world) {
     CategoryHolder catalogue;
-    if (auto text = SceneResources(world).LoadText("plimmoApiSLimes_ALL_Sample 3"))
+    if (auto text = SceneResources(world).LoadText(RModel::kCatalogueResource))
         engine::json::FromJson(text->text, catalogue, {.what = "the built-in catalogue"});
     for (const PlimmoCategories& category : catalogue.data)
         if (category.identifier == kWelcomeCategory) return category;

@@ -34,7 +34,6 @@
 #include "screens/ShopifyStoreDisplay.h"
 #include "screens/TutorialPanel.h"
 #include "screens/UILowerPanel.h"
-#include "screens/detail/ModelCalls.h"
 #include "screens/detail/Prefs.h"
 
 namespace plimmo {
@@ -182,8 +181,7 @@ void AppUIManager::FindScreens() {
 void AppUIManager::SplitCatalogue() {
     PlimmoApp* root = app();
     RModel* model = root ? root->GetModel<RModel>() : nullptr;
-    catalogue_ =
-        CatalogueSplit::Of(model ? detail::MainMenu(*model, world()) : detail::ReadBuiltInCatalogue(world()));
+    catalogue_ = CatalogueSplit::Of(model ? model->GetMainMenu() : CategoryHolder{});
 }
 
 // ---- the landing
@@ -255,7 +253,7 @@ void AppUIManager::FinishLandingKeys(bool resetMultiBack) {
 void AppUIManager::FirstFrameLandingCheck() {
     PlimmoApp* root = app();
     RModel* model = root ? root->GetModel<RModel>() : nullptr;
-    const bool hasLandingPage = model ? detail::HasLandingPage(*model) : true;
+    const bool hasLandingPage = model ? model->hasLandingPage : true;
     if (hasLandingPage && !detail::Prefs(world()).String("LandingPage").empty()) OpenLogin();
     OpenGameIfUnlocked();
     _landingPage = true;
@@ -309,7 +307,7 @@ void AppUIManager::OpenWelcomeSlime() {
 }
 
 void AppUIManager::CheckDailyReward() {
-    if (PlimmoApp* root = app()) detail::CheckDailyReward(*root);
+    if (PlimmoApp* root = app()) root->CheckDailyReward();
 }
 
 // ---- small operations

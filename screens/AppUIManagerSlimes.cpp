@@ -21,7 +21,6 @@
 #include "screens/LerpPages.h"
 #include "screens/ProfilePanel.h"
 #include "screens/UILowerPanel.h"
-#include "screens/detail/ModelCalls.h"
 #include "screens/detail/Prefs.h"
 
 #include <cmath>
@@ -301,8 +300,8 @@ void AppUIManager::Close(const std::string& identifier, bool defaultPlimmo, bool
     }
     if (defaultPlimmo && root) {
         if (RModel* model = root->GetModel<RModel>())
-            detail::AddTimeStats(*model, identifier, static_cast<int>(std::ceil(_inGameTime)), feature);
-        if (feature) detail::PostFeaturedApp(*root);
+            model->AddTimeStats(identifier, static_cast<int>(std::ceil(_inGameTime)), feature);
+        if (feature) root->PostFeaturedApp();
     }
     if (WModel* scene = root ? root->GetModel<WModel>() : nullptr; scene && scene->ShapeBackground)
         scene->ShapeBackground->SetActive(false);
@@ -371,7 +370,7 @@ void AppUIManager::CreatedNewPlimmo() {
     ForceClose(_createPanel);
     PlimmoApp* root = app();
     RModel* model = root ? root->GetModel<RModel>() : nullptr;
-    if (model) detail::AddCreatedPlimmo(*model);
+    if (model) model->AddCreatedPlimmo();
     if (model && model->GetCreatePlimmo()) OpenGame(*model->GetCreatePlimmo());
     _currentOpenPanel = _profilePanel.get();
     _lastOpenPanelAction = [this] { OpenProfile(); };
