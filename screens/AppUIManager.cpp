@@ -9,6 +9,7 @@
 #include "core/RModel.h"
 #include "core/UICommenPanel.h"
 #include "economy/PriceManager.h"
+#include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -116,6 +117,9 @@ engine::Routine AppUIManager::RunInit() {
     std::vector<ButtonInfo> recipe;
     PlimmoApp* root = app();
     auto* sprites = root ? root->GetModel<PlimmoSpriteTable>() : nullptr;
+    if (!sprites)
+        engine::Log::Info("AppUIManager: the data model has no picture table yet; the recipe buttons and "
+                          "the slime cards keep their templates' pictures");
     for (const char* name : {"glue", "borax", "water"})
         recipe.emplace_back(name, sprites ? sprites->GetSpecificPlimmoSprite(name) : nullptr, name, false);
     engine::Canvas* canvas = GetCanvas();
