@@ -37,6 +37,7 @@
 #include "screens/LerpPages.h"
 #include "screens/Multiplayerprofile.h"
 #include "screens/ProfilePanel.h"
+#include "screens/ScreenNavigator.h"
 #include "screens/UILowerPanel.h"
 
 #include <array>
@@ -320,6 +321,7 @@ AppUIManager& BuildMainSceneUi(engine::World& world, engine::GameObject& appRoot
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1125, 2436});
     auto& ui = canvas.AddComponent<AppUIManager>();
+    canvas.AddComponent<ScreenNavigator>();
     ui.inCreateColor = Palette::Pink;
     ui.homeColor = UiKit::Gradient(Palette::Pink, Palette::Purple);
     ui.planetCategory = WelcomeCategory(world);

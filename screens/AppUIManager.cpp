@@ -31,6 +31,7 @@
 #include "screens/PlimmoOfTheDayPanel.h"
 #include "screens/ProfilePanel.h"
 #include "screens/RatingPanel.h"
+#include "screens/ScreenNavigator.h"
 #include "screens/ShopPanel.h"
 #include "screens/ShopifyStoreDisplay.h"
 #include "screens/TutorialPanel.h"
@@ -278,8 +279,8 @@ void AppUIManager::OpenLogin() {
     Show(_multiplayerPanel ? &_multiplayerPanel->gameObject() : nullptr, false);
     Show(_profilePanel ? &_profilePanel->gameObject() : nullptr, false);
     if (_settingsPanel) _settingsPanel->ForceClose();
-    _currentOpenPanel = nullptr;
-    _lastOpenPanelAction = [this] { OpenLogin(); };
+    if (ScreenNavigator* screens = navigator())
+        screens->Record(ScreenNavigator::ScreenOperation::OpenLogin, nullptr);
     if (_headerPanel) {
         _headerPanel->SetHeaderSprite(HeaderPanel::SpriteChoices::Purple);
         _headerPanel->SetAllTopOff();
@@ -291,7 +292,7 @@ void AppUIManager::OpenLogin() {
         return;
     }
     // The tab bar's slide that OpenHome started has just set it.
-    _avoidError = false;
+    SetAvoidError(false);
     OpenWelcomeSlime();
 }
 
@@ -300,7 +301,7 @@ void AppUIManager::OpenWelcomeSlime() {
     if (prefs.Int("ShowWelcomeSlime") != 0) return;
     if (planetCategory.slimes.empty()) return;
     // An open that would be ignored changes nothing, so the next slime close tries again.
-    if (_avoidError) return;
+    if (avoidError()) return;
     const PlimmoJsonOwnResponse record = planetCategory.slimes.front().ToRecord();
     prefs.SetInt("CanShare", 0);
     prefs.SetInt("CanSave", 0);
@@ -346,6 +347,73 @@ void AppUIManager::OpenCoinsPanel() {}
 
 void AppUIManager::OnApplicationQuit() {
     detail::Prefs(world()).SetInt("MultiBack", -1);
+}
+
+// ---- navigation: the navigator's
+
+ScreenNavigator* AppUIManager::navigator() const {
+    return gameObject().GetComponent<ScreenNavigator>();
+}
+
+void AppUIManager::OpenHome() {
+    if (auto* screens = navigator()) screens->OpenHome();
+}
+
+void AppUIManager::OpenProfile() {
+    if (auto* screens = navigator()) screens->OpenProfile();
+}
+
+void AppUIManager::OpenCommunity() {
+    if (auto* screens = navigator()) screens->OpenCommunity();
+}
+
+void AppUIManager::OpenCommunityWithButton() {
+    if (auto* screens = navigator()) screens->OpenCommunityWithButton();
+}
+
+void AppUIManager::OpenSettings() {
+    if (auto* screens = navigator()) screens->OpenSettings();
+}
+
+void AppUIManager::CallOnClick() {
+    if (auto* screens = navigator()) screens->CallOnClick();
+}
+
+void AppUIManager::OpenCreate() {
+    if (auto* screens = navigator()) screens->OpenCreate();
+}
+
+void AppUIManager::CreateButton() {
+    if (auto* screens = navigator()) screens->CreateButton();
+}
+
+void AppUIManager::BackToHomeFromCreate() {
+    if (auto* screens = navigator()) screens->BackToHomeFromCreate();
+}
+
+void AppUIManager::SetCommunityHeader() {
+    if (auto* screens = navigator()) screens->SetCommunityHeader();
+}
+
+void AppUIManager::ResetButton(UICommenPanel* forHome, UICommenPanel* forCreate, UICommenPanel* forProfile) {
+    if (auto* screens = navigator()) screens->ResetButton(forHome, forCreate, forProfile);
+}
+
+void AppUIManager::ButtonsState(bool state) {
+    if (auto* screens = navigator()) screens->ButtonsState(state);
+}
+
+bool AppUIManager::avoidError() const {
+    const ScreenNavigator* screens = navigator();
+    return screens && screens->opensHeld();
+}
+
+void AppUIManager::SetAvoidError(bool held) {
+    if (auto* screens = navigator()) screens->HoldOpens(held);
+}
+
+engine::GameObject* AppUIManager::MultiplayerPage() const {
+    return Multiplayerpanel.get();
 }
 
 } // namespace plimmo

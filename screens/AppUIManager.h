@@ -66,6 +66,7 @@ class Multiplayerprofile;
 class PlimmoOfTheDayPanel;
 class ProfilePanel;
 class RatingPanel;
+class ScreenNavigator;
 class ShopifyStoreDisplay;
 class SprinklesCreatingPanel;
 class TutorialPanel;
@@ -112,10 +113,6 @@ public:
     engine::Ref<ShopifyStoreDisplay> _storePanel;      // Init
     engine::Ref<Multiplayerprofile> _multiplayerPanel; // Init
     engine::Ref<LerpPages> lerpPages;
-    engine::Ref<engine::RectTransform> lastOpenPanel;
-    engine::Ref<UICommenPanel> _currentOpenPanel;
-    // Re-creates the screen to return to when a slime closes.
-    Action _lastOpenPanelAction;
     engine::Ref<RatingPanel> _ratingPanel;
     engine::Ref<TutorialPanel> _tutorialPanel; // Init
     engine::Ref<DynamicPopUp> _dynamicPopUp;
@@ -131,7 +128,6 @@ public:
     bool _inGame = false;  // a slime is open and playable
     bool _openedRate = false;
     bool _landingPage = false; // the landing is complete (false: the first frame checks it)
-    bool _avoidError = false;  // open requests are ignored while set
     int _rateState = 0;
     engine::Ref<engine::Image> _fadeImage;
     PlimmoJson _adsJson; // the slime whose ad gate is open
@@ -202,13 +198,14 @@ public:
     void OpenDynamicpanel2();
     void CloseDynamicpanel2();
 
-    // ---- navigation (AppUIManagerNavigation.cpp)
+    // ---- navigation (ScreenNavigator)
     void OpenHome();
     void OpenProfile();
     void OpenCommunity();
     void OpenCommunityWithButton();
     void OpenSettings();
     void CallOnClick();
+    void OpenCreate();
     void CreateButton();
     void BackToHomeFromCreate();
     void SetCommunityHeader();
@@ -218,6 +215,9 @@ public:
     // The create and store tabs interactable or not.
     void ButtonsState(bool state) override;
     engine::GameObject* MultiplayerPage() const override;
+    // The open lock (`_avoidError`): while held, requests to open a slime are ignored.
+    bool avoidError() const;
+    void SetAvoidError(bool held);
 
 protected:
     void Awake() override;
@@ -275,13 +275,7 @@ private:
     void OpenNotEnoughCoins(Action closeAction);
     void LogBoughtItem(const std::string& id, int cost);
 
-    // ---- navigation (AppUIManagerNavigation.cpp)
-    void ClearSlimeScene();
-    void ShowCoins();
-    void ShowCommunityPanel();
-    void ProfileHeader();
-    void ClickProfileTab(bool unlock);
-    void ClickSettingsTab(bool unlock);
+    ScreenNavigator* navigator() const;
 
     CatalogueSplit catalogue_;
     float canvasWidth_ = 0;

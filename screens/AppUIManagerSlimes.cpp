@@ -20,6 +20,7 @@
 #include "screens/InGamePanel.h"
 #include "screens/LerpPages.h"
 #include "screens/ProfilePanel.h"
+#include "screens/ScreenNavigator.h"
 #include "screens/UILowerPanel.h"
 #include "screens/detail/Prefs.h"
 
@@ -50,7 +51,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 // ---- the three opens
 
 void AppUIManager::OpenGame(const PlimmoJsonOwnResponse& plimmoJson) {
-    if (_avoidError) return;
+    if (avoidError()) return;
     const std::string json = engine::json::ToJson(plimmoJson);
     StoreCurrentSlime(json, true);
     PrepareSlime(plimmoJson, json, {plimmoJson});
@@ -60,7 +61,7 @@ void AppUIManager::OpenGame(const PlimmoJsonOwnResponse& plimmoJson) {
 
 void AppUIManager::OpenGame(const PlimmoJsonOwnResponseCommunity& plimmoJson,
                             const std::vector<PlimmoJsonOwnResponseCommunity>& communities, int id) {
-    if (_avoidError) return;
+    if (avoidError()) return;
     const std::string json = engine::json::ToJson(plimmoJson);
     StoreCurrentSlime(json, true);
     Show(mySlimes, false);
@@ -74,7 +75,7 @@ void AppUIManager::OpenGame(const PlimmoJsonOwnResponseCommunity& plimmoJson,
 
 void AppUIManager::OpenGame(const PlimmoJsonOwnResponse& plimmoJson, const std::vector<PlimmoInfo>& plimmos,
                             int id) {
-    if (_avoidError) return;
+    if (avoidError()) return;
     StoreCurrentSlime(engine::json::ToJson(plimmoJson), true);
     Show(mySlimes, false);
     PlimmoJsonOwnResponse record = plimmoJson;
@@ -95,7 +96,7 @@ void AppUIManager::OpenWithoutAnimation(const PlimmoJsonOwnResponse& plimmoJson)
 void AppUIManager::PrepareSlime(const PlimmoJson& record, const std::string& json,
                                 const NotificationData& payload) {
     StoreCurrentSlime(json, true);
-    _avoidError = true;
+    SetAvoidError(true);
     slimeOpen_ = true;
     if (PlimmoApp* root = app()) {
         root->Notify("Plimmo.Destroy");
@@ -285,7 +286,7 @@ void AppUIManager::Close(const std::string& identifier, bool defaultPlimmo, bool
     // One close per open: a second tap on back, or a close with nothing open, changes nothing.
     if (!slimeOpen_) return;
     slimeOpen_ = false;
-    _avoidError = false;
+    SetAvoidError(false);
     if (toCommunity)
         StartRoutine(BlackFade([this] { FadeInOutFromPlimmoToCommunity(); }, false));
     else
@@ -315,7 +316,7 @@ void AppUIManager::FadeInOutFromPlimmoToHome() {
     const detail::Prefs prefs(world());
     const int saved = prefs.Int("Saved");
     const int profileBack = prefs.Int("profileBack");
-    if (_lastOpenPanelAction) _lastOpenPanelAction();
+    if (ScreenNavigator* screens = navigator()) screens->ReturnToLastScreen();
     ReturnBySaved(saved, profileBack);
     OpenWelcomeSlime();
 }
@@ -330,7 +331,7 @@ void AppUIManager::ReturnBySaved(int saved, int profileBack) {
     };
     if (saved == -1) {
         ForceOpen(_homePanel);
-        if (lerpPages) lerpPages->MoveToPage(1);
+        if (lerpPages) lerpPages->MoveToPage(LerpPages::Page::Home);
         SetCommunityHeader();
         if (_ingamePanel) _ingamePanel->RemoveSlimesFromBottom();
         return;
@@ -342,7 +343,7 @@ void AppUIManager::ReturnBySaved(int saved, int profileBack) {
             click(_profilePanel->savedSlimesButton);
             showParent(_profilePanel->savedScroller);
             _profilePanel->OpenSavedPlimmos();
-            if (lerpPages) lerpPages->MoveToPage(5);
+            if (lerpPages) lerpPages->MoveToPage(LerpPages::Page::SavedSlimes);
         }
         prefs.SetInt("Saved", 0);
     } else if (profileBack == 1) {
@@ -351,7 +352,7 @@ void AppUIManager::ReturnBySaved(int saved, int profileBack) {
         click(_profilePanel->ownSlimesButton);
         showParent(_profilePanel->ownScroller);
         _profilePanel->OpenOwnPlimmos();
-        if (lerpPages) lerpPages->MoveToPage(3);
+        if (lerpPages) lerpPages->MoveToPage(LerpPages::Page::OwnSlimes);
     }
     prefs.SetInt("profileBack", 0);
     if (_ingamePanel) _ingamePanel->RemoveSlimesFromBottom();
@@ -372,8 +373,9 @@ void AppUIManager::CreatedNewPlimmo() {
     RModel* model = root ? root->GetModel<RModel>() : nullptr;
     if (model) model->AddCreatedPlimmo();
     if (model && model->GetCreatePlimmo()) OpenGame(*model->GetCreatePlimmo());
-    _currentOpenPanel = _profilePanel.get();
-    _lastOpenPanelAction = [this] { OpenProfile(); };
+    // Closing the new slime returns to the profile.
+    if (ScreenNavigator* screens = navigator())
+        screens->Record(ScreenNavigator::ScreenOperation::OpenProfile, _profilePanel.get());
 }
 
 } // namespace plimmo

@@ -94,7 +94,7 @@ void PlimmoButton::Tap(const Open& open, const std::vector<PlimmoInfo>& plimmos)
     PlimmoApp* root = app();
     AppUIManager* ui = root ? root->GetView<AppUIManager>() : nullptr;
     const int index = gameObject().GetSiblingIndex();
-    if (ui && !ui->_avoidError && ui->_lowerPanel) ui->_lowerPanel->clickable = false;
+    if (ui && !ui->avoidError() && ui->_lowerPanel) ui->_lowerPanel->clickable = false;
     if (open) open(_infoJson, plimmos, index);
     if (ui && ui->_ingamePanel) ui->_ingamePanel->DeHighlightButtons();
     SetHighlight(true);

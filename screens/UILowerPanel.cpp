@@ -72,7 +72,7 @@ void UILowerPanel::PaintTabs(int selected, float t) {
 
 void UILowerPanel::SetAvoidError(bool on) {
     if (PlimmoApp* root = app())
-        if (auto* ui = root->GetView<AppUIManager>()) ui->_avoidError = on;
+        if (auto* ui = root->GetView<AppUIManager>()) ui->SetAvoidError(on);
 }
 
 } // namespace plimmo

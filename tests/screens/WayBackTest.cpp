@@ -81,7 +81,7 @@ TEST_F(WayBack, TheWayBackIsTakenBeforeTheWelcomeSlimeWritesItsOwn) {
 TEST_F(WayBack, AWelcomeSlimeThatCannotOpenWritesNoneOfItsKeys) {
     store->SetInt("Saved", 5);
     store->SetInt("CanShare", 7);
-    s.ui()._avoidError = true;
+    s.ui().SetAvoidError(true);
     s.ui().OpenWelcomeSlime();
     EXPECT_EQ(store->GetInt("Saved"), 5);
     EXPECT_EQ(store->GetInt("CanShare"), 7);
