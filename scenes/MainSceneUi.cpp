@@ -38,6 +38,7 @@
 #include "screens/Multiplayerprofile.h"
 #include "screens/ProfilePanel.h"
 #include "screens/ScreenNavigator.h"
+#include "screens/SlimeSession.h"
 #include "screens/UILowerPanel.h"
 
 #include <array>
@@ -322,6 +323,7 @@ AppUIManager& BuildMainSceneUi(engine::World& world, engine::GameObject& appRoot
     canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1125, 2436});
     auto& ui = canvas.AddComponent<AppUIManager>();
     canvas.AddComponent<ScreenNavigator>();
+    canvas.AddComponent<SlimeSession>();
     ui.inCreateColor = Palette::Pink;
     ui.homeColor = UiKit::Gradient(Palette::Pink, Palette::Purple);
     ui.planetCategory = WelcomeCategory(world);

@@ -34,6 +34,7 @@
 #include "screens/ScreenNavigator.h"
 #include "screens/ShopPanel.h"
 #include "screens/ShopifyStoreDisplay.h"
+#include "screens/SlimeSession.h"
 #include "screens/TutorialPanel.h"
 #include "screens/UILowerPanel.h"
 #include "screens/detail/Prefs.h"
@@ -267,10 +268,7 @@ void AppUIManager::FirstFrameLandingCheck() {
 void AppUIManager::Update() {
     if (!perFrame_) return;
     if (!_landingPage) FirstFrameLandingCheck();
-    if (!_inGame) return;
-    _inGameTime += world().time().deltaTime();
-    const bool shopShown = _shopPanel && _shopPanel->activeInHierarchy();
-    if (!shopShown) _inGame = _ingamePanel && _ingamePanel->gameObject().activeInHierarchy();
+    if (auto* slimes = session()) slimes->CountPlayTime();
 }
 
 void AppUIManager::OpenLogin() {
@@ -414,6 +412,121 @@ void AppUIManager::SetAvoidError(bool held) {
 
 engine::GameObject* AppUIManager::MultiplayerPage() const {
     return Multiplayerpanel.get();
+}
+
+// ---- the generic dialog
+
+engine::UiEvent<>* AppUIManager::OpenDynamicPanel(const std::string& title, const std::string& info,
+                                                  const std::string& buttonName, float, bool primery) {
+    if (!_dynamicPopUp) return nullptr;
+    _dynamicPopUp->gameObject().SetActive(true);
+    return _dynamicPopUp->OpenPopUp(title, info, buttonName, primery);
+}
+
+engine::UiEvent<>* AppUIManager::OpenDynamicPanel(const std::string& title, const std::string& info,
+                                                  const std::string& buttonName, float, bool primery,
+                                                  engine::GameObject*& BackEvent) {
+    BackEvent = nullptr;
+    if (!_dynamicPopUp) return nullptr;
+    _dynamicPopUp->gameObject().SetActive(true);
+    return _dynamicPopUp->OpenPopUp(title, info, buttonName, primery, BackEvent);
+}
+
+engine::UiEvent<>* AppUIManager::OpenDynamicPanel(const std::string& title, const std::string& info,
+                                                  const std::string& buttonName, float, bool primery,
+                                                  engine::UiEvent<>*& BackEvent,
+                                                  const std::string& unlocalizedText) {
+    BackEvent = nullptr;
+    if (!_dynamicPopUp) return nullptr;
+    _dynamicPopUp->gameObject().SetActive(true);
+    return _dynamicPopUp->OpenPopUp(title, info, buttonName, primery, BackEvent, unlocalizedText);
+}
+
+engine::UiEvent<>* AppUIManager::OpenDynamicPanel(const std::string& title, const std::string& info,
+                                                  const std::string& buttonName, float, bool primery,
+                                                  const std::string& cancel, Action secondary,
+                                                  engine::Button*& BackEvent) {
+    BackEvent = nullptr;
+    if (!_dynamicPopUp) return nullptr;
+    _dynamicPopUp->gameObject().SetActive(true);
+    return _dynamicPopUp->OpenPopUp(title, info, buttonName, primery, cancel, std::move(secondary),
+                                    BackEvent);
+}
+
+void AppUIManager::OpenDynamicpanel2() {
+    if (_dynamicPopUp1) _dynamicPopUp1->SetActive(true);
+}
+
+void AppUIManager::CloseDynamicpanel2() {
+    if (_dynamicPopUp1) _dynamicPopUp1->SetActive(false);
+}
+
+// ---- opening and closing a slime: the session's
+
+SlimeSession* AppUIManager::session() const {
+    return gameObject().GetComponent<SlimeSession>();
+}
+
+void AppUIManager::OpenGame(const PlimmoJsonOwnResponse& plimmoJson) {
+    if (auto* slimes = session()) slimes->OpenGame(plimmoJson);
+}
+
+void AppUIManager::OpenGame(const PlimmoJsonOwnResponseCommunity& plimmoJson,
+                            const std::vector<PlimmoJsonOwnResponseCommunity>& communities, int id) {
+    if (auto* slimes = session()) slimes->OpenGame(plimmoJson, communities, id);
+}
+
+void AppUIManager::OpenGame(const PlimmoJsonOwnResponse& plimmoJson, const std::vector<PlimmoInfo>& plimmos,
+                            int id) {
+    if (auto* slimes = session()) slimes->OpenGame(plimmoJson, plimmos, id);
+}
+
+void AppUIManager::OpenWithoutAnimation(const PlimmoJsonOwnResponse& plimmoJson) {
+    if (auto* slimes = session()) slimes->OpenWithoutAnimation(plimmoJson);
+}
+
+void AppUIManager::OpenGameIfUnlocked() {
+    if (auto* slimes = session()) slimes->OpenGameIfUnlocked();
+}
+
+bool AppUIManager::inGame() const {
+    const SlimeSession* slimes = session();
+    return slimes && slimes->inGame();
+}
+
+bool AppUIManager::slimeOpen() const {
+    const SlimeSession* slimes = session();
+    return slimes && slimes->slimeOpen();
+}
+
+void AppUIManager::ClosePlimmo(const std::string& identifier, const std::string& category, bool defaultPlimmo,
+                               bool feature) {
+    if (auto* slimes = session()) slimes->ClosePlimmo(identifier, category, defaultPlimmo, feature);
+}
+
+void AppUIManager::ClosePlimmoCommunity(const std::string& identifier, const std::string& category,
+                                        bool defaultPlimmo, bool feature) {
+    if (auto* slimes = session()) slimes->ClosePlimmoCommunity(identifier, category, defaultPlimmo, feature);
+}
+
+void AppUIManager::DoFadeRoutine(Action action) {
+    if (auto* slimes = session()) slimes->DoFadeRoutine(std::move(action));
+}
+
+void AppUIManager::CreatedNewPlimmo() {
+    if (auto* slimes = session()) slimes->CreatedNewPlimmo();
+}
+
+void AppUIManager::RunAd(Action cancel) {
+    if (auto* slimes = session()) slimes->RunAd(std::move(cancel));
+}
+
+void AppUIManager::WatchedAd() {
+    if (auto* slimes = session()) slimes->WatchedAd();
+}
+
+void AppUIManager::CheckBoughtSuccessful(const PlimmoJson& plimmoJson) {
+    if (auto* slimes = session()) slimes->CheckBoughtSuccessful(plimmoJson);
 }
 
 } // namespace plimmo

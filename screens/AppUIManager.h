@@ -67,6 +67,7 @@ class PlimmoOfTheDayPanel;
 class ProfilePanel;
 class RatingPanel;
 class ScreenNavigator;
+class SlimeSession;
 class ShopifyStoreDisplay;
 class SprinklesCreatingPanel;
 class TutorialPanel;
@@ -81,8 +82,6 @@ public:
         std::function<void(const PlimmoJsonOwnResponse&, const std::vector<PlimmoInfo>&, int)>;
     using CommunityOpen = std::function<void(const PlimmoJsonOwnResponseCommunity&,
                                              const std::vector<PlimmoJsonOwnResponseCommunity>&, int)>;
-
-    static constexpr float kBlackFadeSeconds = 0.15f;
 
     // ---- set on the scene
     std::shared_ptr<engine::Sprite> homeColor; // header background of the main screens
@@ -123,22 +122,11 @@ public:
     engine::Ref<CoinOfTheDay> _bonusCoinsPanel;       // Init
     engine::Ref<engine::GameObject> mySlimes, savedSlimes;
 
-    // ---- state
-    float _inGameTime = 0; // seconds in the slime now open
-    bool _inGame = false;  // a slime is open and playable
-    bool _openedRate = false;
-    bool _landingPage = false; // the landing is complete (false: the first frame checks it)
-    int _rateState = 0;
-    engine::Ref<engine::Image> _fadeImage;
-    PlimmoJson _adsJson; // the slime whose ad gate is open
+    engine::Ref<engine::Image> _fadeImage; // full-screen, for the black fades
     engine::Ref<engine::GameObject> Hiddenloader, Hiddenloader1;
-    float lerpTime = 0.25f; // the action fade's duration, seconds
-    float currentLerp = 0;
-    engine::Color target = engine::Color::Black();
-    engine::Color current;
-    engine::RoutineHandle fading; // the running fade of a community-list open
-    float currenttimeSpent = 0;
-    float timeSpentedWithoutFingre = 0;
+
+    // ---- state
+    bool _landingPage = false; // the landing is complete (false: the first frame checks it)
 
     // ---- start-up and landing (AppUIManager.cpp)
     using UIRoot::Init;
@@ -157,7 +145,7 @@ public:
     void OpenFreePlimmoPanel() override;
     void OpenCoinsPanel() override;
 
-    // ---- opening and closing a slime (AppUIManagerSlimes.cpp)
+    // ---- opening and closing a slime (SlimeSession)
     void OpenGame(const PlimmoJsonOwnResponse& plimmoJson);
     void OpenGame(const PlimmoJsonOwnResponseCommunity& plimmoJson,
                   const std::vector<PlimmoJsonOwnResponseCommunity>& communities, int id);
@@ -165,7 +153,8 @@ public:
     // Stores the slime as the current one and rebuilds the slime scene, without a fade or a gate.
     void OpenWithoutAnimation(const PlimmoJsonOwnResponse& plimmoJson);
     void OpenGameIfUnlocked();
-    bool inGame() const { return _inGame; }
+    // A slime is open and playable.
+    bool inGame() const;
     void ClosePlimmo(const std::string& identifier, const std::string& category, bool defaultPlimmo,
                      bool feature);
     void ClosePlimmoCommunity(const std::string& identifier, const std::string& category, bool defaultPlimmo,
@@ -174,12 +163,12 @@ public:
     void DoFadeRoutine(Action action);
     void CreatedNewPlimmo();
     // A slime is open (built by an open, not yet closed).
-    bool slimeOpen() const { return slimeOpen_; }
-
-    // ---- the gates and the dialogs (AppUIManagerGates.cpp)
+    bool slimeOpen() const;
     void RunAd(Action cancel);
     void WatchedAd();
     void CheckBoughtSuccessful(const PlimmoJson& plimmoJson);
+
+    // ---- the generic dialog
     // The generic dialog: shows its object and opens it with localisation keys; returns its OK click.
     // `size` is ignored. The out-parameters receive the dialog's back button object, its back click
     // event, or (close-button form) its close button.
@@ -236,52 +225,13 @@ private:
     void FirstFrameLandingCheck();
     void CheckDailyReward();
 
-    // ---- slimes (AppUIManagerSlimes.cpp)
-    enum class OpenForm { Single, Community, Catalogue };
-    struct OpenRequest {
-        OpenForm form = OpenForm::Single;
-        PlimmoJsonOwnResponse record;
-        std::string json; // the record as stored, in its own form
-        std::vector<PlimmoJsonOwnResponseCommunity> communities;
-        std::vector<PlimmoInfo> plimmos;
-        int id = 0;
-    };
-    // The economy's answer for a slime when the screen is black.
-    struct Gate {
-        int state = 0; // a PriceManager::ElementState value
-        int cost = 0;
-    };
-    void PrepareSlime(const PlimmoJson& record, const std::string& json, const NotificationData& payload);
-    void BuildSlime(const PlimmoJson& record, const NotificationData& payload);
-    void StoreCurrentSlime(const std::string& json, bool flush);
-    bool TabBarShown() const;
-    engine::Routine BlackFade(Action action, bool clearsFading);
-    engine::Routine ActionFade(Action action);
-    void FadeInOutFromHomeToPlimmo(const OpenRequest& request);
-    void FadeInOutFromPlimmoToHome();
-    void FadeInOutFromPlimmoToCommunity();
-    void ReturnBySaved(int saved, int profileBack);
-    void Close(const std::string& identifier, bool defaultPlimmo, bool feature, bool toCommunity);
-    void SetFadeColor(const engine::Color& color);
-    void LockButtons(bool state);
-    Action CloseCall(const PlimmoJson& record, bool community);
-
-    // ---- gates (AppUIManagerGates.cpp)
-    Gate ReadGate(const std::string& id) const;
-    void ApplyGate(const OpenRequest& request, const Gate& gate);
-    void CostGate(const OpenRequest& request, int cost);
-    void AdGate(const OpenRequest& request);
-    void ReopenAdDialog();
-    void OpenNotEnoughCoins(Action closeAction);
-    void LogBoughtItem(const std::string& id, int cost);
-
     ScreenNavigator* navigator() const;
+    SlimeSession* session() const;
 
     CatalogueSplit catalogue_;
     float canvasWidth_ = 0;
     bool perFrame_ = false;
     bool initRunning_ = false;
-    bool slimeOpen_ = false;
     engine::Subscription coinsChanged_;
 };
 

@@ -32,7 +32,7 @@ protected:
     bool FadeShown() const { return s.ui()._fadeImage->enabled(); }
     void OpenAndClose(const PlimmoJsonOwnResponse& record) {
         s.ui().OpenGame(record);
-        ASSERT_TRUE(s.RunUntil([&] { return s.ui()._inGame && !FadeShown(); }));
+        ASSERT_TRUE(s.RunUntil([&] { return s.ui().inGame() && !FadeShown(); }));
         s.Tap(s.Ui("Header/BackButton 3"));
         ASSERT_TRUE(s.RunUntil([&] { return !s.Shown("InGamePanel") && !FadeShown(); }));
         s.RunFrames(60);
