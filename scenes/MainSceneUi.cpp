@@ -39,6 +39,7 @@
 #include "screens/ProfilePanel.h"
 #include "screens/ScreenNavigator.h"
 #include "screens/SlimeSession.h"
+#include "screens/StartUpSequence.h"
 #include "screens/UILowerPanel.h"
 
 #include <array>
@@ -324,6 +325,7 @@ AppUIManager& BuildMainSceneUi(engine::World& world, engine::GameObject& appRoot
     auto& ui = canvas.AddComponent<AppUIManager>();
     canvas.AddComponent<ScreenNavigator>();
     canvas.AddComponent<SlimeSession>();
+    canvas.AddComponent<StartUpSequence>();
     ui.inCreateColor = Palette::Pink;
     ui.homeColor = UiKit::Gradient(Palette::Pink, Palette::Purple);
     ui.planetCategory = WelcomeCategory(world);

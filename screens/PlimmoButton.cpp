@@ -2,7 +2,6 @@
 
 #include "core/PlimmoApp.h"
 #include "core/PlimmoSpriteTable.h"
-#include "core/StoreKeys.h"
 #include "economy/CostElement.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "screens/HeaderPanel.h"
 #include "screens/InGamePanel.h"
 #include "screens/UILowerPanel.h"
+#include "screens/detail/CatalogueOpenKeys.h"
 #include "screens/detail/Prefs.h"
 
 namespace plimmo {
@@ -100,9 +100,7 @@ void PlimmoButton::Tap(const Open& open, const std::vector<PlimmoInfo>& plimmos)
     SetHighlight(true);
     const detail::Prefs prefs(world());
     if (ui && ui->_headerPanel) ui->_headerPanel->SetSaveIcon(false);
-    prefs.SetInt(StoreKeys::CanShare, 0);
-    prefs.SetInt(StoreKeys::CanSave, 0);
-    prefs.SetInt(StoreKeys::Saved, static_cast<int>(SlimeSource::Catalogue));
+    detail::StoreCatalogueOpenKeys(prefs);
 }
 
 void PlimmoButton::OnBoughtItem(bool bought) {
