@@ -16,7 +16,6 @@
 #include "engine/json/Json.h"
 #include "engine/scene/World.h"
 #include "engine/services/AnalyticsServices.h"
-#include "engine/ui/Image.h"
 #include "play/PlimmoController.h"
 #include "screens/AppUIManager.h"
 #include "screens/CommunityPanel.h"
@@ -45,8 +44,6 @@ using detail::ForceOpen;
 constexpr const char* kAdTitle = "Watch Ads";
 constexpr const char* kAdText = "You need to watch ads to unlock";
 constexpr const char* kAdOk = "WatchAd";
-constexpr float kBeforeActionSeconds = 0.05f;
-constexpr float kAfterActionSeconds = 0.01f;
 
 // A click on the button, as long as it exists.
 std::function<void()> ClickOf(engine::Button* button) {
@@ -68,7 +65,7 @@ void SlimeSession::OpenGame(const PlimmoJsonOwnResponse& plimmoJson) {
     StoreCurrentSlime(json, true);
     PrepareSlime(plimmoJson, json, {plimmoJson});
     OpenRequest request{.form = OpenForm::Single, .record = plimmoJson, .json = json};
-    StartRoutine(BlackFade([this, request] { FadeInOutFromHomeToPlimmo(request); }, false));
+    StartFade(kBlackFadeSeconds, [this, request] { FadeInOutFromHomeToPlimmo(request); });
 }
 
 void SlimeSession::OpenGame(const PlimmoJsonOwnResponseCommunity& plimmoJson,
@@ -82,7 +79,7 @@ void SlimeSession::OpenGame(const PlimmoJsonOwnResponseCommunity& plimmoJson,
     OpenRequest request{.form = OpenForm::Community, .record = plimmoJson, .json = json};
     request.communities = communities;
     request.id = id;
-    fading = StartRoutine(BlackFade([this, request] { FadeInOutFromHomeToPlimmo(request); }, true));
+    fading = StartFade(kBlackFadeSeconds, [this, request] { FadeInOutFromHomeToPlimmo(request); });
 }
 
 void SlimeSession::OpenGame(const PlimmoJsonOwnResponse& plimmoJson, const std::vector<PlimmoInfo>& plimmos,
@@ -98,7 +95,7 @@ void SlimeSession::OpenGame(const PlimmoJsonOwnResponse& plimmoJson, const std::
     OpenRequest request{.form = OpenForm::Catalogue, .record = record, .json = json};
     request.plimmos = plimmos;
     request.id = id;
-    StartRoutine(BlackFade([this, request] { FadeInOutFromHomeToPlimmo(request); }, false));
+    StartFade(kBlackFadeSeconds, [this, request] { FadeInOutFromHomeToPlimmo(request); });
 }
 
 void SlimeSession::OpenWithoutAnimation(const PlimmoJsonOwnResponse& plimmoJson) {
@@ -171,66 +168,21 @@ void SlimeSession::CountPlayTime() {
 
 // ---- the fades
 
+engine::RoutineHandle SlimeSession::StartFade(float halfSeconds, Action action, Action after) {
+    engine::Ref<SlimeSession> self = this;
+    fade_.Bind(ui()._fadeImage, [self](bool unlocked) {
+        if (self) self->LockButtons(unlocked);
+    });
+    return StartRoutine(fade_.Run(world().time(), halfSeconds, std::move(action), std::move(after)));
+}
+
 void SlimeSession::LockButtons(bool unlocked) {
     if (ui()._headerPanel) ui()._headerPanel->ButtonsState(unlocked);
     ui().ButtonsState(unlocked);
 }
 
-void SlimeSession::SetFadeColor(const engine::Color& color) {
-    if (ui()._fadeImage) ui()._fadeImage->SetColor(color);
-}
-
-engine::Routine SlimeSession::BlackFade(Action action, bool clearsFading) {
-    engine::Image* image = ui()._fadeImage.get();
-    LockButtons(false);
-    const engine::Color from = image ? image->color() : engine::Color::Clear();
-    const engine::Color black = engine::Color::Black();
-    if (image) image->SetEnabled(true);
-    // Real time: a fade runs at its pace whatever the game's time scale.
-    for (float elapsed = 0; elapsed <= kBlackFadeSeconds;) {
-        const float step = world().time().unscaledDeltaTime();
-        elapsed += step;
-        SetFadeColor(engine::math::Lerp(from, black, elapsed / kBlackFadeSeconds));
-        co_await engine::WaitRealSeconds{step};
-    }
-    co_await engine::WaitSeconds{kBeforeActionSeconds};
-    if (action) action();
-    co_await engine::WaitSeconds{kAfterActionSeconds};
-    for (float elapsed = 0; elapsed <= kBlackFadeSeconds;) {
-        const float step = world().time().unscaledDeltaTime();
-        elapsed += step;
-        SetFadeColor(engine::math::Lerp(black, from, elapsed / kBlackFadeSeconds));
-        co_await engine::WaitRealSeconds{step};
-    }
-    LockButtons(true);
-    if (ui()._fadeImage) ui()._fadeImage->SetEnabled(false);
-    if (clearsFading) fading = {};
-}
-
 void SlimeSession::DoFadeRoutine(Action action) {
-    StartRoutine(ActionFade(std::move(action)));
-}
-
-engine::Routine SlimeSession::ActionFade(Action action) {
-    engine::Image* image = ui()._fadeImage.get();
-    LockButtons(false);
-    current = image ? image->color() : engine::Color::Clear();
-    if (image) image->SetEnabled(true);
-    for (currentLerp = 0; currentLerp <= lerpTime;) {
-        currentLerp += world().time().unscaledDeltaTime();
-        SetFadeColor(engine::math::Lerp(current, target, currentLerp / lerpTime));
-        co_await engine::NextFrame{};
-    }
-    co_await engine::WaitSeconds{kBeforeActionSeconds};
-    if (action) action();
-    co_await engine::WaitSeconds{kAfterActionSeconds};
-    for (currentLerp = 0; currentLerp <= lerpTime;) {
-        currentLerp += world().time().unscaledDeltaTime();
-        SetFadeColor(engine::math::Lerp(target, current, currentLerp / lerpTime));
-        co_await engine::NextFrame{};
-    }
-    LockButtons(true);
-    if (ui()._fadeImage) ui()._fadeImage->SetEnabled(false);
+    StartFade(kActionFadeSeconds, std::move(action));
 }
 
 // ---- while the screen is black
@@ -336,10 +288,14 @@ void SlimeSession::Close(const std::string& identifier, bool defaultPlimmo, bool
     if (!slimeOpen_) return;
     slimeOpen_ = false;
     ui().SetAvoidError(false);
-    if (toCommunity)
-        StartRoutine(BlackFade([this] { FadeInOutFromPlimmoToCommunity(); }, false));
-    else
-        StartRoutine(BlackFade([this] { FadeInOutFromPlimmoToHome(); }, false));
+    // The welcome slime waits for the way back to be on screen: its own open then fades from clear.
+    engine::Ref<SlimeSession> self = this;
+    const Action welcome = [self] {
+        if (self) self->ui().OpenWelcomeSlime();
+    };
+    Action wayBack = toCommunity ? Action([this] { FadeInOutFromPlimmoToCommunity(); })
+                                 : Action([this] { FadeInOutFromPlimmoToHome(); });
+    StartFade(kBlackFadeSeconds, std::move(wayBack), welcome);
 
     PlimmoApp* root = app();
     if (auto* analytics = world().Service<engine::AnalyticsServices>(); analytics && analytics->product)
@@ -368,7 +324,6 @@ void SlimeSession::FadeInOutFromPlimmoToHome() {
     const int profileBack = prefs.Int(StoreKeys::ProfileBack);
     if (ScreenNavigator* screens = navigator()) screens->ReturnToLastScreen();
     ReturnBySaved(saved, profileBack);
-    ui().OpenWelcomeSlime();
 }
 
 void SlimeSession::ReturnBySaved(int saved, int profileBack) {
@@ -420,7 +375,6 @@ void SlimeSession::FadeInOutFromPlimmoToCommunity() {
     if (root._ingamePanel) root._ingamePanel->RemoveSlimesFromBottom();
     ForceOpen(root._communityPanel);
     root.SetCommunityHeader();
-    ui().OpenWelcomeSlime();
 }
 
 // ---- the gates

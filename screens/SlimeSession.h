@@ -13,9 +13,9 @@
 #include "core/CatalogueRecords.h"
 #include "core/NotificationData.h"
 #include "core/PlimmoJson.h"
-#include "engine/base/Math.h"
 #include "engine/routine/Routine.h"
 #include "screens/AppUIPart.h"
+#include "screens/ScreenFade.h"
 
 #include <functional>
 #include <string>
@@ -33,7 +33,8 @@ class SlimeSession : public AppUIPart {
 public:
     using Action = std::function<void()>;
 
-    static constexpr float kBlackFadeSeconds = 0.15f; // each way, real time
+    static constexpr float kBlackFadeSeconds = 0.15f;  // each way, real time
+    static constexpr float kActionFadeSeconds = 0.25f; // each way, real time
 
     // ---- the three opens; each ignored while the open lock is held
     // A single record (the profile's lists, a created slime): always fades to the in-game screen.
@@ -56,7 +57,7 @@ public:
     void ClosePlimmoCommunity(const std::string& identifier, const std::string& category, bool defaultPlimmo,
                               bool feature);
 
-    // Runs the action fade (0.25 s each way) around `action`.
+    // Runs the action fade (kActionFadeSeconds each way) around `action`.
     void DoFadeRoutine(Action action);
 
     // ---- the ad and coin gates
@@ -95,9 +96,7 @@ private:
     void BuildSlime(const PlimmoJson& record, const NotificationData& payload);
     void StoreCurrentSlime(const std::string& json, bool flush);
     bool TabBarShown() const;
-    engine::Routine BlackFade(Action action, bool clearsFading);
-    engine::Routine ActionFade(Action action);
-    void SetFadeColor(const engine::Color& color);
+    engine::RoutineHandle StartFade(float halfSeconds, Action action, Action after = nullptr);
     void LockButtons(bool unlocked);
     void FadeInOutFromHomeToPlimmo(const OpenRequest& request);
     void ShowInGameScreen(const OpenRequest& request);
@@ -124,16 +123,13 @@ private:
     void HighlightInStrip(const PlimmoJson& record);
     void LogBoughtItem(const std::string& id, int cost);
 
+    ScreenFade fade_;
     engine::RoutineHandle fading; // the running fade of a community-list open
-    float lerpTime = 0.25f;       // the action fade's duration, seconds
-    float currentLerp = 0;
-    engine::Color target = engine::Color::Black();
-    engine::Color current;
-    float _inGameTime = 0;    // seconds in the slime now open
-    bool _inGame = false;     // a slime is open and playable
-    bool _openedRate = false; // the rate-us timer is armed for this slime
-    int _rateState = 0;       // "Rate" when the slime opened
-    PlimmoJson _adsJson;      // the slime whose ad gate is open
+    float _inGameTime = 0;        // seconds in the slime now open
+    bool _inGame = false;         // a slime is open and playable
+    bool _openedRate = false;     // the rate-us timer is armed for this slime
+    int _rateState = 0;           // "Rate" when the slime opened
+    PlimmoJson _adsJson;          // the slime whose ad gate is open
     bool slimeOpen_ = false;
 };
 
