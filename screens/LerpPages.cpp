@@ -8,7 +8,7 @@ namespace plimmo {
 
 namespace {
 constexpr int kAlwaysWithHome = 9;
-constexpr int kHomePage = 1;
+constexpr int kHomePage = static_cast<int>(LerpPages::Page::Home);
 
 engine::Vector2 Toward(engine::Vector2 from, engine::Vector2 to, float t) {
     return from + (to - from) * engine::math::Clamp01(t);

@@ -37,7 +37,7 @@ public:
     static constexpr float kSlideDistance = 2000.0f;
 
     std::vector<engine::Ref<engine::RectTransform>> pages;
-    int currentPage = 1;
+    int currentPage = static_cast<int>(Page::Home);
     engine::RoutineHandle moving;
 
     void MoveToPage(int i);

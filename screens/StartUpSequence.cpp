@@ -220,11 +220,13 @@ float StartUpSequence::CanvasWidth() const {
 
 void StartUpSequence::Land() {
     const detail::Prefs prefs(world());
-    for (std::string_view key : {StoreKeys::FBMulti, StoreKeys::MultiBack})
-        if (!prefs.Has(key)) {
-            prefs.SetInt(key, -1);
-            prefs.Flush();
-        }
+    const auto createIfAbsent = [&prefs](std::string_view key, int value) {
+        if (prefs.Has(key)) return;
+        prefs.SetInt(key, value);
+        prefs.Flush();
+    };
+    createIfAbsent(StoreKeys::FBMulti, static_cast<int>(FacebookRoute::NotLanded));
+    createIfAbsent(StoreKeys::MultiBack, static_cast<int>(ReturnScreen::None));
     const int fbMulti = prefs.Int(StoreKeys::FBMulti);
     const int multiBack = prefs.Int(StoreKeys::MultiBack);
     if (multiBack != static_cast<int>(ReturnScreen::None)) {

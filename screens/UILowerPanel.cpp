@@ -15,7 +15,7 @@ void UILowerPanel::Awake() {
     _rect = engine::RectTransform::Of(gameObject());
     _extraPanel = AppUIManager::GetTransform(&gameObject(), "Extra Panel");
     clickable = true;
-    currentlySelected = 4;
+    currentlySelected = static_cast<int>(Tab::Settings);
 }
 
 void UILowerPanel::Open() {

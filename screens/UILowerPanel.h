@@ -45,7 +45,7 @@ public:
     engine::Color selectedLabelColor = engine::Color::White();
     engine::Color unselectedLabelColor = engine::Color(1, 1, 1, 0);
     bool clickable = true; // tab changes accepted
-    int currentlySelected = 4;
+    int currentlySelected = static_cast<int>(Tab::Settings);
     engine::RoutineHandle lerpCoro;
 
     // Shows the bar and its extra panel and accepts tab changes again.
