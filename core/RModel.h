@@ -17,7 +17,6 @@
 #include "core/PlimmoJson.h"
 #include "core/PlimmoModel.h"
 #include "core/StatsRecords.h"
-
 #include "engine/base/Math.h"
 
 #include <array>

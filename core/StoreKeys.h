@@ -31,11 +31,11 @@ struct StoreKeys {
     static constexpr std::string_view ProfileBack = "profileBack";
     // int, 1: the next opening of the profile opens its own-slime list (and resets the key).
     static constexpr std::string_view ProfileBackToOwnSlimes = "profileback1";
-    static constexpr std::string_view CanSave = "CanSave";   // int, 1: the header offers saving
-    static constexpr std::string_view CanShare = "CanShare"; // int, 1: the header offers sharing
-    static constexpr std::string_view MultiBack = "MultiBack"; // int, a ReturnScreen
-    static constexpr std::string_view FBMulti = "FBMulti";     // int, a FacebookRoute
-    static constexpr std::string_view AcceptedTerms = "accepted-terms";     // int, 1 once accepted
+    static constexpr std::string_view CanSave = "CanSave";              // int, 1: the header offers saving
+    static constexpr std::string_view CanShare = "CanShare";            // int, 1: the header offers sharing
+    static constexpr std::string_view MultiBack = "MultiBack";          // int, a ReturnScreen
+    static constexpr std::string_view FBMulti = "FBMulti";              // int, a FacebookRoute
+    static constexpr std::string_view AcceptedTerms = "accepted-terms"; // int, 1 once accepted
     static constexpr std::string_view ShowWelcomeSlime = "ShowWelcomeSlime"; // int, 1 once opened this launch
     static constexpr std::string_view Rate = "Rate"; // int, the rate-us progress: 0, 1, 2
 
