@@ -1,5 +1,6 @@
 #include "core/AudioAssistant.h"
 
+#include "core/StoreKeys.h"
 #include "core/WModel.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/base/Log.h"
@@ -13,9 +14,9 @@ namespace plimmo {
 
 namespace {
 
-constexpr const char* kMusicVolumeKey = "Music Volume";
-constexpr const char* kSfxVolumeKey = "SFX Volume";
-constexpr const char* kMuteKey = "Mute";
+constexpr std::string_view kMusicVolumeKey = StoreKeys::MusicVolume;
+constexpr std::string_view kSfxVolumeKey = StoreKeys::SfxVolume;
+constexpr std::string_view kMuteKey = StoreKeys::Mute;
 // What WModel::music_volume_max starts at, for a scene that forgot to set `wModel`.
 constexpr float kMusicVolumeMaxWithoutModel = 0.5f;
 

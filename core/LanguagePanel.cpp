@@ -3,6 +3,7 @@
 #include "core/ArabicFixer.h"
 #include "core/PlimmoApp.h"
 #include "core/PlimmoNotifications.h"
+#include "core/StoreKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -15,7 +16,7 @@ namespace plimmo {
 
 namespace {
 
-constexpr const char* kLanguageKey = "Language";
+constexpr std::string_view kLanguageKey = StoreKeys::Language;
 
 template <class T> T* FindPart(engine::GameObject& panel, const char* name) {
     engine::GameObject* part = panel.FindDeep(name);

@@ -5,6 +5,7 @@
 #include "core/LanguageLoader.h"
 #include "core/RModel.h"
 #include "core/StartupRequests.h"
+#include "core/StoreKeys.h"
 #include "core/UIRoot.h"
 #include "core/WModel.h"
 #include "engine/base/Log.h"
@@ -55,9 +56,9 @@ void PlimmoApp::Awake() {
 
     const auto* device = world().Service<engine::Device>();
     const std::string systemLanguage = device ? device->systemLanguage : "English";
-    const std::string language = store->GetString("Language", systemLanguage);
+    const std::string language = store->GetString(StoreKeys::Language, systemLanguage);
     // Writing back the stored language is no change, so a later start's flush below writes nothing.
-    store->SetString("Language", language);
+    store->SetString(StoreKeys::Language, language);
     // "NPlimmo" (the current slime) has one writer of its default: the UI root, at its creation.
     store->Save();
 
@@ -106,7 +107,7 @@ engine::Routine PlimmoApp::InitingApp(bool connected) {
     auto* store = world().Service<engine::Store>();
     auto* requests = gameObject().GetComponent<StartupRequests>();
     if (connected && requests) {
-        if (store && store->GetInt("Init", 0) == 0) requests->InitDevice();
+        if (store && store->GetInt(StoreKeys::DeviceRegistered, 0) == 0) requests->InitDevice();
         requests->GetLocalPush();
     }
 
@@ -138,6 +139,14 @@ void PlimmoApp::Notify(const std::string& p_event_path, engine::GameObject* p_ta
         return;
     }
     controller->OnNotification(p_event_path, p_target, p_data);
+}
+
+void PlimmoApp::CheckDailyReward() {
+    engine::Log::Info("PlimmoApp: no backend client yet; the daily reward is not asked for");
+}
+
+void PlimmoApp::PostFeaturedApp() {
+    engine::Log::Info("PlimmoApp: no backend client yet; the featured statistics are not sent");
 }
 
 void PlimmoApp::SetLoadingPanel(bool t) {

@@ -74,6 +74,12 @@ public:
     void CheckingPopUps();
     void HandleNotis();
 
+    // ---- backend requests the screens make; each writes one log line until the backend client comes
+    // The daily-reward check (a closed slime, the landing after a match, the welcome slime).
+    void CheckDailyReward();
+    // The featured-slime statistics, after a featured catalogue slime closed.
+    void PostFeaturedApp();
+
     // How many times InitingApp ran to its end since the root was created.
     int initingAppCompletions() const { return initCompletions_; }
 

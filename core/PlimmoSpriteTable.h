@@ -1,7 +1,10 @@
 #pragma once
 // The general picture table of the data model, by exact name ("Color Picker Bar", "Color Picker_0").
-// The data model (RModel) implements it beside its own base; buttons reach it through
-// PlimmoApp::GetModel<PlimmoSpriteTable>() and show no picture, with a log line, while there is none.
+// Buttons reach it through PlimmoApp::GetModel<PlimmoSpriteTable>().
+//
+// No model of the main scene implements it yet: RModel's sprite tables are still to come, so in the
+// main scene every look-up finds no table, and the buttons keep their templates' pictures. The UI
+// root's start-up says so in one log line; tests put a table of their own on the model object.
 
 #include <memory>
 #include <string>

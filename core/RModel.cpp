@@ -1,6 +1,14 @@
 #include "core/RModel.h"
 
+#include "engine/base/Environment.h"
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace plimmo {
 
@@ -107,6 +115,39 @@ void RModel::AddClickStats(const std::string& id, bool featured) {
     }
     _categoryStats->holder.push_back({.identifier = id, .used_count = 1});
     if (featured && !inFeatured) _featuredStats->holder.push_back({.identifier = id, .used_count = 1});
+}
+
+CategoryHolder RModel::GetMainMenu() const {
+    // A world made without resources (some tests) reads the default folders.
+    const engine::Resources* resources = world().Service<engine::Resources>();
+    const engine::Resources defaults(engine::Resources::DefaultRoots(engine::Environment::Process()));
+    auto text = (resources ? *resources : defaults).LoadText(kCatalogueResource);
+    if (!text) {
+        engine::Log::Error("RModel: the built-in catalogue \"" + std::string(kCatalogueResource) +
+                           "\" is missing; home shows no rows");
+        return {};
+    }
+    CategoryHolder holder;
+    if (!engine::json::FromJson(text->text, holder, {.what = "the built-in catalogue"})) return {};
+    return holder;
+}
+
+engine::Color RModel::GetCategoryColor(const std::string& name) const {
+    static const engine::Color kPalette[] = {
+        engine::Color::FromBytes(255, 138, 170), engine::Color::FromBytes(120, 196, 255),
+        engine::Color::FromBytes(255, 196, 92),  engine::Color::FromBytes(150, 220, 140),
+        engine::Color::FromBytes(190, 150, 255), engine::Color::FromBytes(255, 160, 110)};
+    return kPalette[std::hash<std::string>{}(name) % std::size(kPalette)];
+}
+
+void RModel::AddCreatedPlimmo() {
+    engine::Log::Info("RModel: the own-slime list is not kept yet; the new slime is not added to it");
+}
+
+void RModel::AddTimeStats(const std::string& id, int secondSpent, bool featured) {
+    (void)featured;
+    engine::Log::Info("RModel: play time is not kept yet (\"" + id + "\", " + std::to_string(secondSpent) +
+                      " s)");
 }
 
 } // namespace plimmo

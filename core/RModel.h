@@ -8,27 +8,51 @@
 //
 // Sprinkle slots: three, indices 0 to 2, each with a record and a free flag. The current slot number
 // designates one of them: 1 to 3 mean index 0 to 2; 0 and below (all freed) and -1 mean none.
+//
+// Not kept yet, each saying so in one log line and changing nothing: the play-time statistics
+// (AddTimeStats) and the own-slime list (AddCreatedPlimmo). The category colours come from a fixed
+// palette until the colour table comes.
 
+#include "core/CatalogueRecords.h"
 #include "core/PlimmoJson.h"
 #include "core/PlimmoModel.h"
 #include "core/StatsRecords.h"
+#include "engine/base/Math.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plimmo {
 
 class RModel : public PlimmoModel {
 public:
     static constexpr int MaxNumberOfSprinkles = 3;
+    // The text resource of the built-in catalogue.
+    static constexpr std::string_view kCatalogueResource = "plimmoApiSLimes_ALL_Sample 3";
 
+    // ---- set on the scene
+    // The landing's first frame reopens the login route when a catalogue slime opened before.
+    bool hasLandingPage = true;
     // Ask the backend for the featured items at start-up.
     bool featuredCategory = true;
 
     // A slime is open and being played (set while the in-game screen shows one).
     bool GetIsInGame() const { return isInGame; }
     void SetIsInGame(bool inGame) { isInGame = inGame; }
+
+    // ---- the catalogue
+    // The built-in catalogue, read and parsed on every call; an empty holder (one log line) when the
+    // resource is missing or does not parse.
+    CategoryHolder GetMainMenu() const;
+    // The colour of a category's row and cards: a palette colour picked by the name, the same one on
+    // every call.
+    engine::Color GetCategoryColor(const std::string& name) const;
+
+    // ---- the own list
+    // Finishes the slime under creation into the own list: not kept yet (one log line).
+    void AddCreatedPlimmo();
 
     // ---- the slime under creation
     // A new record with initial values.
@@ -66,6 +90,8 @@ public:
     // One opening of a catalogue slime; nothing for an empty identifier. A slime already counted in
     // the main holder is never added to the featured one.
     void AddClickStats(const std::string& id, bool featured);
+    // The time played in a catalogue slime, in whole seconds: not kept yet (one log line).
+    void AddTimeStats(const std::string& id, int secondSpent, bool featured);
     const std::optional<StatsHolder>& GetCategoryStats() const { return _categoryStats; }
     const std::optional<StatsHolder>& GetFeaturedStats() const { return _featuredStats; }
 

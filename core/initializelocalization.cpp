@@ -1,6 +1,7 @@
 #include "core/initializelocalization.h"
 
 #include "core/LocalizationManager.h"
+#include "core/StoreKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -21,8 +22,8 @@ void initializelocalization::Awake() {
         device ? device->systemLanguage : LocalizationManager::kFallbackLanguage;
     std::string language = systemLanguage;
     if (auto* store = world().Service<engine::Store>()) {
-        language = store->GetString("Language", systemLanguage);
-        store->SetString("Language", language);
+        language = store->GetString(StoreKeys::Language, systemLanguage);
+        store->SetString(StoreKeys::Language, language);
     } else {
         engine::Log::Error("initializelocalization: no key-value store; loading the system language \"" +
                            systemLanguage + "\"");

@@ -1,6 +1,7 @@
 #include "economy/PriceManager.h"
 
 #include "core/Debugger.h"
+#include "core/StoreKeys.h"
 #include "economy/ProfileMigration.h"
 #include "economy/StoredProfile.h"
 #include "engine/base/Log.h"
@@ -19,7 +20,6 @@
 
 namespace plimmo {
 
-PriceManager* PriceManager::instance = nullptr;
 std::atomic<bool>& PriceManager::firebaseReady = AnalyticsReadiness::firebaseReady;
 
 namespace {
@@ -68,9 +68,8 @@ void PriceManager::Awake() {
     } else {
         // The World only refers to it: the scene object owns the component.
         world().SetService(std::shared_ptr<PriceManager>(std::shared_ptr<PriceManager>(), this));
-        instance = this;
         LoadStoredProfile();
-        if (engine::Store* store = KeyValueStore()) store->SetInt("MultiBack", -1);
+        if (engine::Store* store = KeyValueStore()) store->SetInt(StoreKeys::MultiBack, -1);
         world().DontDestroyOnLoad(gameObject());
     }
     StartReadinessCheck();
@@ -150,7 +149,6 @@ void PriceManager::OnDestroy() {
     if (world().Service<PriceManager>() != this) return;
     FlushBatched();
     world().SetService<PriceManager>(nullptr);
-    instance = nullptr;
 }
 
 // ---- storage

@@ -31,6 +31,7 @@
 
 #include "core/AnalyticsReadiness.h"
 #include "core/DayWindows.h"
+#include "core/StoreKeys.h"
 #include "economy/Profile.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
@@ -58,16 +59,14 @@ public:
     enum class CoinFlush { Now, Batched };
     using MyEvent = engine::Event<int>;
 
-    // The registered service, still read by two tests; code asks its World instead.
-    static PriceManager* instance;
     // The analytics-ready flag every analytics caller tests; the same atomic as AnalyticsReadiness's.
     static std::atomic<bool>& firebaseReady;
 
-    static constexpr std::string_view PlimmoOfTheDayKey = "PD";
+    static constexpr std::string_view PlimmoOfTheDayKey = StoreKeys::PlimmoOfTheDay;
     // Where a stored profile that cannot be read is kept, so that no later write replaces it: one that
     // does not decipher or parse, or whose balance is no balance (negative, fractional, beyond the
     // largest int, not a number).
-    static constexpr std::string_view UnreadableProfileKey = "PlayerProfileUnreadable";
+    static constexpr std::string_view UnreadableProfileKey = StoreKeys::PlayerProfileUnreadable;
     static constexpr int kBatchedChangesPerFlush = 10;
 
     // Raised with the new balance after every change of it.

@@ -8,6 +8,7 @@
 // U+007F-U+009F), which takes the padding with it, and parses the rest. The JSON the serializer writes
 // holds no raw control characters, so a stored profile reads back to exactly the text that was written.
 
+#include "core/StoreKeys.h"
 #include "economy/Profile.h"
 #include "engine/json/Json.h"
 
@@ -22,7 +23,7 @@ public:
     StoredProfile() = delete;
 
     // The key of the persistent key-value store that holds the stored form.
-    static constexpr std::string_view Key = "PlayerProfile";
+    static constexpr std::string_view Key = StoreKeys::PlayerProfile;
 
     // None when the password is not 16 bytes (one log line, without the password).
     static std::optional<std::string> Encode(const Profile& profile, std::string_view password);

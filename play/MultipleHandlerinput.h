@@ -19,11 +19,13 @@
 // handle and effect through the two remote calls of its FingerNetwork (on the same object).
 // A bot finger reads no touches.
 
+#include "core/StoreKeys.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -44,7 +46,7 @@ class MultipleHandlerinput : public engine::Component {
 public:
     // Before MultiFingerDistance::kExecutionOrder.
     static constexpr int kExecutionOrder = -200;
-    static constexpr const char* kActionKey = "FActionId";
+    static constexpr std::string_view kActionKey = StoreKeys::FingerAction;
     // Played when the primary pointer is lifted off an open slime.
     static constexpr const char* kLiftSound = "LiquidOff";
 

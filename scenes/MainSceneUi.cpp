@@ -2,6 +2,7 @@
 
 #include "core/CatalogueRecords.h"
 #include "core/LocalizedText.h"
+#include "core/RModel.h"
 #include "economy/ads/AdMobManager.h"
 #include "economy/ads/VungleAdManager.h"
 #include "engine/base/Environment.h"
@@ -36,6 +37,9 @@
 #include "screens/LerpPages.h"
 #include "screens/Multiplayerprofile.h"
 #include "screens/ProfilePanel.h"
+#include "screens/ScreenNavigator.h"
+#include "screens/SlimeSession.h"
+#include "screens/StartUpSequence.h"
 #include "screens/UILowerPanel.h"
 
 #include <array>
@@ -55,7 +59,7 @@ constexpr const char* kWelcomeCategory = "Planets";
 
 PlimmoCategories WelcomeCategory(const engine::World& world) {
     CategoryHolder catalogue;
-    if (auto text = SceneResources(world).LoadText("plimmoApiSLimes_ALL_Sample 3"))
+    if (auto text = SceneResources(world).LoadText(RModel::kCatalogueResource))
         engine::json::FromJson(text->text, catalogue, {.what = "the built-in catalogue"});
     for (const PlimmoCategories& category : catalogue.data)
         if (category.identifier == kWelcomeCategory) return category;
@@ -319,6 +323,9 @@ AppUIManager& BuildMainSceneUi(engine::World& world, engine::GameObject& appRoot
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1125, 2436});
     auto& ui = canvas.AddComponent<AppUIManager>();
+    canvas.AddComponent<ScreenNavigator>();
+    canvas.AddComponent<SlimeSession>();
+    canvas.AddComponent<StartUpSequence>();
     ui.inCreateColor = Palette::Pink;
     ui.homeColor = UiKit::Gradient(Palette::Pink, Palette::Purple);
     ui.planetCategory = WelcomeCategory(world);

@@ -1,40 +1,31 @@
 #pragma once
-// AppUIManager: the UI root of the main scene. It owns no objects of its own: the scene builds the
-// screens, the header, the tab bar, the page strip, the dialogs and the fade image, and sets the
-// fields below; the UI root finds the rest by object name when its start-up routine runs, sets every
-// screen up in a fixed order, chooses the landing screen and, from then on, opens and closes slimes
-// and moves between the screens. Every element reaches it through PlimmoApp::GetView<AppUIManager>().
+// AppUIManager: the UI root of the main scene, and the one door to it: every element reaches it
+// through PlimmoApp::GetView<AppUIManager>(). It owns no objects: the scene builds the screens, the
+// header, the tab bar, the page strip, the dialogs and the fade image and sets the fields below; the
+// start-up finds the rest by object name.
+//
+// A facade. Its state lives in three components on the same object, one concern each, added by the
+// scene builder beside it; the operations below forward to them:
+//   StartUpSequence   Init, the landing, OpenLogin, the welcome slime
+//   SlimeSession      the opens, the closes, the fades, the coin and ad gates
+//   ScreenNavigator   the moves between screens, the header modes, the tab buttons, the screen to
+//                     return to, and the open lock (`_avoidError`)
+// What is left here: the scene's references, the small look-ups, the coin counters and the generic
+// dialog's wrappers. An operation whose component the scene lacks does nothing (Awake says so).
 //
 // One per main scene, on the root canvas object, beside the Canvas and its CanvasScaler. Lifecycle:
-//   Awake    the canvas, the loading panel shown, the default current slime ("NPlimmo") when the
-//            store holds none; the per-frame handler stays off
-//   Init     (a routine the app root starts and waits for) the screens' set-up, the landing, the tab
-//            buttons, the coin counters; the per-frame handler is switched on at its end
-//   Update   the first-frame landing check and the time spent in the open slime
-//   quit     "MultiBack" = -1
-//
-// A slime opens in the middle of a 0.15 s black fade (real time): the slime scene is rebuilt at once,
-// the screen changes while the screen is black, then the economy decides whether the slime is open
-// (free), must be bought (a dialog) or needs rewarded ads (a dialog per ad). While `_avoidError` is
-// set, open requests are ignored. Closing a slime fades back and runs `_lastOpenPanelAction`, the
-// operation that re-creates the screen the slime was opened from; a close runs once per open.
-//
-// The .cpp files: AppUIManager.cpp (start-up and landing), AppUIManagerSlimes.cpp (opening and
-// closing a slime, the fades), AppUIManagerGates.cpp (the coin and ad gates and the dialogs),
-// AppUIManagerNavigation.cpp (moving between the screens, the tab buttons).
+//   Awake    the canvas, the loading panel shown; the per-frame handler stays off until Init ends
+//   Init     (a routine the app root starts and waits for) StartUpSequence::Init
+//   Update   the first frame's landing check, then the time played in the open slime
 
 #include "core/CatalogueRecords.h"
-#include "core/NotificationData.h"
 #include "core/PlimmoJson.h"
-#include "core/TabBarButtons.h"
 #include "core/UIRoot.h"
-#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiEvent.h"
 #include "play/PlayUIRoot.h"
-#include "screens/CatalogueSplit.h"
 
 #include <functional>
 #include <memory>
@@ -46,7 +37,6 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
-class RectTransform;
 class Sprite;
 class Text;
 } // namespace engine
@@ -66,8 +56,11 @@ class Multiplayerprofile;
 class PlimmoOfTheDayPanel;
 class ProfilePanel;
 class RatingPanel;
+class ScreenNavigator;
 class ShopifyStoreDisplay;
+class SlimeSession;
 class SprinklesCreatingPanel;
+class StartUpSequence;
 class TutorialPanel;
 class UICommenPanel;
 class UILowerPanel;
@@ -76,12 +69,6 @@ class WatchAdPanel;
 class AppUIManager : public UIRoot, public PlayUIRoot {
 public:
     using Action = std::function<void()>;
-    using CatalogueOpen =
-        std::function<void(const PlimmoJsonOwnResponse&, const std::vector<PlimmoInfo>&, int)>;
-    using CommunityOpen = std::function<void(const PlimmoJsonOwnResponseCommunity&,
-                                             const std::vector<PlimmoJsonOwnResponseCommunity>&, int)>;
-
-    static constexpr float kBlackFadeSeconds = 0.15f;
 
     // ---- set on the scene
     std::shared_ptr<engine::Sprite> homeColor; // header background of the main screens
@@ -90,17 +77,9 @@ public:
     engine::Ref<engine::GameObject> Multiplayerpanel;
     engine::Ref<engine::Text> waitForText;
     PlimmoCategories planetCategory; // the welcome slime is its first slime
-
-    // ---- the canvas (creation) and the tab buttons (Init)
-    engine::Ref<engine::GameObject> _canvas;
-    engine::Ref<engine::Button> _home, _create, _profile, _store, _multiplayer, _community;
-
-    // ---- screens and pop-ups (scene, or found by Init where marked)
     engine::Ref<HeaderPanel> _headerPanel;
     engine::Ref<HomePanel> _homePanel;
     engine::Ref<CreatePanel> _createPanel;
-    engine::Ref<ProfilePanel> _profilePanel;     // Init
-    engine::Ref<CommunityPanel> _communityPanel; // Init
     engine::Ref<UICommenPanel> _settingsPanel;
     engine::Ref<InGamePanel> _ingamePanel;
     engine::Ref<engine::GameObject> _loadingPanel;
@@ -109,46 +88,80 @@ public:
     engine::Ref<engine::GameObject> _shopPanel;
     engine::Ref<UILowerPanel> _lowerPanel;
     engine::Ref<SprinklesCreatingPanel> sprinklesCreatingPanel;
-    engine::Ref<ShopifyStoreDisplay> _storePanel;      // Init
-    engine::Ref<Multiplayerprofile> _multiplayerPanel; // Init
     engine::Ref<LerpPages> lerpPages;
-    engine::Ref<engine::RectTransform> lastOpenPanel;
-    engine::Ref<UICommenPanel> _currentOpenPanel;
-    // Re-creates the screen to return to when a slime closes.
-    Action _lastOpenPanelAction;
     engine::Ref<RatingPanel> _ratingPanel;
-    engine::Ref<TutorialPanel> _tutorialPanel; // Init
     engine::Ref<DynamicPopUp> _dynamicPopUp;
     engine::Ref<engine::GameObject> _dynamicPopUp1;
     engine::Ref<FingerPanel> _fingerPanel;
     engine::Ref<WatchAdPanel> _watchAdPanel;
-    engine::Ref<PlimmoOfTheDayPanel> _plimmoOfTheDay; // Init
-    engine::Ref<CoinOfTheDay> _bonusCoinsPanel;       // Init
     engine::Ref<engine::GameObject> mySlimes, savedSlimes;
-
-    // ---- state
-    float _inGameTime = 0; // seconds in the slime now open
-    bool _inGame = false;  // a slime is open and playable
-    bool _openedRate = false;
-    bool _landingPage = false; // the landing is complete (false: the first frame checks it)
-    bool _avoidError = false;  // open requests are ignored while set
-    int _rateState = 0;
-    engine::Ref<engine::Image> _fadeImage;
-    PlimmoJson _adsJson; // the slime whose ad gate is open
+    engine::Ref<engine::Image> _fadeImage; // full-screen, for the black fades
     engine::Ref<engine::GameObject> Hiddenloader, Hiddenloader1;
-    float lerpTime = 0.25f; // the action fade's duration, seconds
-    float currentLerp = 0;
-    engine::Color target = engine::Color::Black();
-    engine::Color current;
-    engine::RoutineHandle fading; // the running fade of a community-list open
-    float currenttimeSpent = 0;
-    float timeSpentedWithoutFingre = 0;
 
-    // ---- start-up and landing (AppUIManager.cpp)
+    // ---- the canvas (Awake) and what the start-up finds by name
+    engine::Ref<engine::GameObject> _canvas;
+    // The tab buttons; `_home` is the Settings tab and `_community` the same button as `_profile`.
+    engine::Ref<engine::Button> _home, _create, _profile, _store, _multiplayer, _community;
+    engine::Ref<ProfilePanel> _profilePanel;
+    engine::Ref<CommunityPanel> _communityPanel;
+    engine::Ref<ShopifyStoreDisplay> _storePanel;
+    engine::Ref<Multiplayerprofile> _multiplayerPanel;
+    engine::Ref<TutorialPanel> _tutorialPanel;
+    engine::Ref<PlimmoOfTheDayPanel> _plimmoOfTheDay;
+    engine::Ref<CoinOfTheDay> _bonusCoinsPanel;
+
+    // ---- start-up and landing (StartUpSequence)
     using UIRoot::Init;
     engine::Routine Init() override;
     void OpenLogin();
     void OpenWelcomeSlime();
+    // The landing is complete (false: the first frame after Init runs the landing check).
+    bool landingPage() const;
+
+    // ---- opening and closing a slime (SlimeSession)
+    void OpenGame(const PlimmoJsonOwnResponse& plimmoJson);
+    void OpenGame(const PlimmoJsonOwnResponseCommunity& plimmoJson,
+                  const std::vector<PlimmoJsonOwnResponseCommunity>& communities, int id);
+    void OpenGame(const PlimmoJsonOwnResponse& plimmoJson, const std::vector<PlimmoInfo>& plimmos, int id);
+    // Stores the slime as the current one and rebuilds the slime scene, without a fade or a gate.
+    void OpenWithoutAnimation(const PlimmoJsonOwnResponse& plimmoJson);
+    void OpenGameIfUnlocked();
+    // A slime is open and playable.
+    bool inGame() const;
+    // A slime is built (by an open, not yet closed).
+    bool slimeOpen() const;
+    void ClosePlimmo(const std::string& identifier, const std::string& category, bool defaultPlimmo,
+                     bool feature);
+    void ClosePlimmoCommunity(const std::string& identifier, const std::string& category, bool defaultPlimmo,
+                              bool feature);
+    // Runs the action fade (0.25 s each way) around `action`.
+    void DoFadeRoutine(Action action);
+    void CreatedNewPlimmo();
+    void RunAd(Action cancel);
+    void WatchedAd();
+    void CheckBoughtSuccessful(const PlimmoJson& plimmoJson);
+
+    // ---- navigation (ScreenNavigator)
+    void OpenHome();
+    void OpenProfile();
+    void OpenCommunity();
+    void OpenCommunityWithButton();
+    void OpenSettings();
+    void CallOnClick();
+    void OpenCreate();
+    void CreateButton();
+    void BackToHomeFromCreate();
+    void SetCommunityHeader();
+    // Binds the profile, create and settings tab buttons; the arguments are the screens they leave
+    // (a none `forHome`/`forProfile` also unlocks the tabs on a click).
+    void ResetButton(UICommenPanel* forHome, UICommenPanel* forCreate, UICommenPanel* forProfile);
+    // The create and store tabs interactable or not.
+    void ButtonsState(bool state) override;
+    // The open lock (`_avoidError`): while held, requests to open a slime are ignored.
+    bool avoidError() const;
+    void SetAvoidError(bool held);
+
+    // ---- small look-ups and the coin counters
     // Depth-first over the subtree, `parent` first, children in order: the first object named exactly
     // `name`; none when nothing matches.
     static engine::GameObject* GetTransform(engine::GameObject* parent, const std::string& name);
@@ -160,33 +173,12 @@ public:
     void SetloadingPanel(bool shown) override;
     void OpenFreePlimmoPanel() override;
     void OpenCoinsPanel() override;
+    engine::GameObject* MultiplayerPage() const override;
 
-    // ---- opening and closing a slime (AppUIManagerSlimes.cpp)
-    void OpenGame(const PlimmoJsonOwnResponse& plimmoJson);
-    void OpenGame(const PlimmoJsonOwnResponseCommunity& plimmoJson,
-                  const std::vector<PlimmoJsonOwnResponseCommunity>& communities, int id);
-    void OpenGame(const PlimmoJsonOwnResponse& plimmoJson, const std::vector<PlimmoInfo>& plimmos, int id);
-    // Stores the slime as the current one and rebuilds the slime scene, without a fade or a gate.
-    void OpenWithoutAnimation(const PlimmoJsonOwnResponse& plimmoJson);
-    void OpenGameIfUnlocked();
-    bool inGame() const { return _inGame; }
-    void ClosePlimmo(const std::string& identifier, const std::string& category, bool defaultPlimmo,
-                     bool feature);
-    void ClosePlimmoCommunity(const std::string& identifier, const std::string& category, bool defaultPlimmo,
-                              bool feature);
-    // Runs the action fade (0.25 s each way) around `action`.
-    void DoFadeRoutine(Action action);
-    void CreatedNewPlimmo();
-    // A slime is open (built by an open, not yet closed).
-    bool slimeOpen() const { return slimeOpen_; }
-
-    // ---- the gates and the dialogs (AppUIManagerGates.cpp)
-    void RunAd(Action cancel);
-    void WatchedAd();
-    void CheckBoughtSuccessful(const PlimmoJson& plimmoJson);
-    // The generic dialog: shows its object and opens it with localisation keys; returns its OK click.
-    // `size` is ignored. The out-parameters receive the dialog's back button object, its back click
-    // event, or (close-button form) its close button.
+    // ---- the generic dialog
+    // Shows its object and opens it with localisation keys; returns its OK click. `size` is ignored.
+    // The out-parameters receive the dialog's back button object, its back click event, or
+    // (close-button form) its close button.
     engine::UiEvent<>* OpenDynamicPanel(const std::string& title, const std::string& info,
                                         const std::string& buttonName, float size, bool primery);
     engine::UiEvent<>* OpenDynamicPanel(const std::string& title, const std::string& info,
@@ -202,93 +194,14 @@ public:
     void OpenDynamicpanel2();
     void CloseDynamicpanel2();
 
-    // ---- navigation (AppUIManagerNavigation.cpp)
-    void OpenHome();
-    void OpenProfile();
-    void OpenCommunity();
-    void OpenCommunityWithButton();
-    void OpenSettings();
-    void CallOnClick();
-    void CreateButton();
-    void BackToHomeFromCreate();
-    void SetCommunityHeader();
-    // Binds the profile, create and settings tab buttons; the arguments are the screens they leave
-    // (a none `forHome`/`forProfile` also unlocks the tabs on a click).
-    void ResetButton(UICommenPanel* forHome, UICommenPanel* forCreate, UICommenPanel* forProfile);
-    // The create and store tabs interactable or not.
-    void ButtonsState(bool state) override;
-    engine::GameObject* MultiplayerPage() const override;
-
 protected:
     void Awake() override;
     void Update() override;
-    void OnApplicationQuit() override;
 
 private:
-    // ---- start-up (AppUIManager.cpp)
-    void FindScreens();
-    void SplitCatalogue();
-    engine::Routine RunInit();
-    void Land();
-    void LandAfterMatch(int multiBack);
-    void FinishLandingKeys(bool resetMultiBack);
-    void StoreDefaultCurrentSlime();
-    void FirstFrameLandingCheck();
-    void CheckDailyReward();
-
-    // ---- slimes (AppUIManagerSlimes.cpp)
-    enum class OpenForm { Single, Community, Catalogue };
-    struct OpenRequest {
-        OpenForm form = OpenForm::Single;
-        PlimmoJsonOwnResponse record;
-        std::string json; // the record as stored, in its own form
-        std::vector<PlimmoJsonOwnResponseCommunity> communities;
-        std::vector<PlimmoInfo> plimmos;
-        int id = 0;
-    };
-    // The economy's answer for a slime when the screen is black.
-    struct Gate {
-        int state = 0; // a PriceManager::ElementState value
-        int cost = 0;
-    };
-    void PrepareSlime(const PlimmoJson& record, const std::string& json, const NotificationData& payload);
-    void BuildSlime(const PlimmoJson& record, const NotificationData& payload);
-    void StoreCurrentSlime(const std::string& json, bool flush);
-    bool TabBarShown() const;
-    engine::Routine BlackFade(Action action, bool clearsFading);
-    engine::Routine ActionFade(Action action);
-    void FadeInOutFromHomeToPlimmo(const OpenRequest& request);
-    void FadeInOutFromPlimmoToHome();
-    void FadeInOutFromPlimmoToCommunity();
-    void ReturnBySaved(int saved, int profileBack);
-    void Close(const std::string& identifier, bool defaultPlimmo, bool feature, bool toCommunity);
-    void SetFadeColor(const engine::Color& color);
-    void LockButtons(bool state);
-    Action CloseCall(const PlimmoJson& record, bool community);
-
-    // ---- gates (AppUIManagerGates.cpp)
-    Gate ReadGate(const std::string& id) const;
-    void ApplyGate(const OpenRequest& request, const Gate& gate);
-    void CostGate(const OpenRequest& request, int cost);
-    void AdGate(const OpenRequest& request);
-    void ReopenAdDialog();
-    void OpenNotEnoughCoins(Action closeAction);
-    void LogBoughtItem(const std::string& id, int cost);
-
-    // ---- navigation (AppUIManagerNavigation.cpp)
-    void ClearSlimeScene();
-    void ShowCoins();
-    void ShowCommunityPanel();
-    void ProfileHeader();
-    void ClickProfileTab(bool unlock);
-    void ClickSettingsTab(bool unlock);
-
-    CatalogueSplit catalogue_;
-    float canvasWidth_ = 0;
-    bool perFrame_ = false;
-    bool initRunning_ = false;
-    bool slimeOpen_ = false;
-    engine::Subscription coinsChanged_;
+    ScreenNavigator* navigator() const;
+    SlimeSession* session() const;
+    StartUpSequence* startUp() const;
 };
 
 } // namespace plimmo

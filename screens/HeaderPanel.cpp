@@ -1,6 +1,7 @@
 #include "screens/HeaderPanel.h"
 
 #include "core/LocalizedText.h"
+#include "core/StoreKeys.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
@@ -10,6 +11,7 @@
 #include "screens/AppUIManager.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace plimmo {
 
@@ -31,7 +33,7 @@ void Replace(const engine::Ref<engine::Button>& button, std::function<void()> ac
     if (action) button->onClick.AddListener(std::move(action));
 }
 
-int StoredInt(const engine::World& world, const char* key) {
+int StoredInt(const engine::World& world, std::string_view key) {
     const auto* store = world.Service<engine::Store>();
     return store ? store->GetInt(key, 0) : 0;
 }
@@ -123,8 +125,8 @@ void HeaderPanel::SetInGamePanel(const std::string& title, Action backEvent, boo
     Show(_back3, true);
     headerFade.Stop();
     SetColorImages(kClearWhite);
-    Show(_shareButton, StoredInt(world(), "CanShare") == 1);
-    Show(_saveButton, StoredInt(world(), "CanSave") == 1);
+    Show(_shareButton, StoredInt(world(), StoreKeys::CanShare) == 1);
+    Show(_saveButton, StoredInt(world(), StoreKeys::CanSave) == 1);
     if (_saveButton) _saveButton->onClick.AddListener([this] { SetSaveIcon(false); }, this);
     Replace(_shareButton, [this] { Show(inGamePopUp, true); });
     Show(_coinsHolder, true);

@@ -8,14 +8,14 @@ namespace plimmo {
 
 namespace {
 constexpr int kAlwaysWithHome = 9;
-constexpr int kHomePage = 1;
+constexpr int kHomePage = static_cast<int>(LerpPages::Page::Home);
 
 engine::Vector2 Toward(engine::Vector2 from, engine::Vector2 to, float t) {
     return from + (to - from) * engine::math::Clamp01(t);
 }
 } // namespace
 
-engine::RectTransform* LerpPages::Page(int i) const {
+engine::RectTransform* LerpPages::PageRect(int i) const {
     return i >= 0 && i < static_cast<int>(pages.size()) ? pages[i].get() : nullptr;
 }
 
@@ -32,8 +32,8 @@ void LerpPages::MoveToPage(int i) {
 }
 
 engine::Routine LerpPages::Slide(int from, int to, bool left) {
-    engine::RectTransform* old = Page(from);
-    engine::RectTransform* next = Page(to);
+    engine::RectTransform* old = PageRect(from);
+    engine::RectTransform* next = PageRect(to);
     const engine::Vector2 away(left ? -kSlideDistance : kSlideDistance, 0);
     if (next) {
         next->gameObject().SetActive(true);

@@ -3,9 +3,8 @@
 // slides the old one out and the new one in over kSlideSeconds, in the direction of travel.
 //
 // A scene component, owned by its object; the UI root holds it (AppUIManager::lerpPages). The scene
-// sets `pages` (page index -> the page's rect). Page indices: 0 community, 1 home and the multiplayer
-// page, 2 profile editor, 3 own slimes, 4 profile, 5 saved slimes, 6 finger actions, 7 settings; a
-// page 9, when there is one, stays visible while page 1 is shown. The slide is a routine of the strip.
+// sets `pages` (page index -> the page's rect), in the order of Page; a page 9, when there is one,
+// stays visible while page 1 is shown. The slide is a routine of the strip.
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -21,20 +20,33 @@ namespace plimmo {
 
 class LerpPages : public engine::Component {
 public:
+    // The page indices.
+    enum class Page : int {
+        Community = 0,
+        Home = 1, // also the multiplayer page
+        ProfileEditor = 2,
+        OwnSlimes = 3,
+        Profile = 4,
+        SavedSlimes = 5,
+        FingerActions = 6,
+        Settings = 7,
+    };
+
     static constexpr float kSlideSeconds = 0.75f;
     // How far a page slides, canvas units.
     static constexpr float kSlideDistance = 2000.0f;
 
     std::vector<engine::Ref<engine::RectTransform>> pages;
-    int currentPage = 1;
+    int currentPage = static_cast<int>(Page::Home);
     engine::RoutineHandle moving;
 
     void MoveToPage(int i);
+    void MoveToPage(Page page) { MoveToPage(static_cast<int>(page)); }
 
 private:
     engine::Routine Slide(int from, int to, bool left);
     void HideOthers(int shown, int alsoShown);
-    engine::RectTransform* Page(int i) const;
+    engine::RectTransform* PageRect(int i) const;
 };
 
 } // namespace plimmo

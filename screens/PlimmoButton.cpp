@@ -11,6 +11,7 @@
 #include "screens/HeaderPanel.h"
 #include "screens/InGamePanel.h"
 #include "screens/UILowerPanel.h"
+#include "screens/detail/CatalogueOpenKeys.h"
 #include "screens/detail/Prefs.h"
 
 namespace plimmo {
@@ -93,15 +94,13 @@ void PlimmoButton::Tap(const Open& open, const std::vector<PlimmoInfo>& plimmos)
     PlimmoApp* root = app();
     AppUIManager* ui = root ? root->GetView<AppUIManager>() : nullptr;
     const int index = gameObject().GetSiblingIndex();
-    if (ui && !ui->_avoidError && ui->_lowerPanel) ui->_lowerPanel->clickable = false;
+    if (ui && !ui->avoidError() && ui->_lowerPanel) ui->_lowerPanel->clickable = false;
     if (open) open(_infoJson, plimmos, index);
     if (ui && ui->_ingamePanel) ui->_ingamePanel->DeHighlightButtons();
     SetHighlight(true);
     const detail::Prefs prefs(world());
     if (ui && ui->_headerPanel) ui->_headerPanel->SetSaveIcon(false);
-    prefs.SetInt("CanShare", 0);
-    prefs.SetInt("CanSave", 0);
-    prefs.SetInt("Saved", -1);
+    detail::StoreCatalogueOpenKeys(prefs);
 }
 
 void PlimmoButton::OnBoughtItem(bool bought) {

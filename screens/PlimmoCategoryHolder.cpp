@@ -4,6 +4,7 @@
 #include "core/PlimmoApp.h"
 #include "core/RModel.h"
 #include "economy/PriceManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "screens/detail/ModelCalls.h"
 
 namespace plimmo {
 
@@ -34,7 +34,7 @@ void PlimmoCategoryHolder::Init(const PlimmoCategories& category, PlimmoButton::
     FindParts();
     PlimmoApp* root = app();
     if (RModel* model = root ? root->GetModel<RModel>() : nullptr)
-        _category.color = detail::CategoryColor(*model, _category.name);
+        _category.color = model->GetCategoryColor(_category.name);
     if (_category.name == "SportsBalls") _category.name = "Sports";
     if (_category.name == "Planets") _category.name = "Space";
     if (_icon) _icon->SetColor(_category.color);

@@ -1,5 +1,6 @@
 #include "screens/TermsPanel.h"
 
+#include "core/StoreKeys.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
@@ -12,7 +13,7 @@ void TermsPanel::OnEnable() {
 
 void TermsPanel::AcceptedTermsAndConditions() {
     if (auto* store = world().Service<engine::Store>()) {
-        store->SetInt(kAcceptedKey, 1);
+        store->SetInt(StoreKeys::AcceptedTerms, 1);
         store->Save();
     }
     gameObject().SetActive(false);
@@ -20,7 +21,7 @@ void TermsPanel::AcceptedTermsAndConditions() {
 
 bool TermsPanel::Accepted() const {
     const auto* store = world().Service<engine::Store>();
-    return store && store->GetInt(kAcceptedKey, 0) == 1;
+    return store && store->GetInt(StoreKeys::AcceptedTerms, 0) == 1;
 }
 
 } // namespace plimmo

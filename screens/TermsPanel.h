@@ -12,8 +12,6 @@ namespace plimmo {
 
 class TermsPanel : public engine::Component {
 public:
-    static constexpr const char* kAcceptedKey = "accepted-terms";
-
     std::string termsURL; // set on the scene
 
     void AcceptedTermsAndConditions();

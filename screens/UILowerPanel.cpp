@@ -15,7 +15,7 @@ void UILowerPanel::Awake() {
     _rect = engine::RectTransform::Of(gameObject());
     _extraPanel = AppUIManager::GetTransform(&gameObject(), "Extra Panel");
     clickable = true;
-    currentlySelected = 4;
+    currentlySelected = static_cast<int>(Tab::Settings);
 }
 
 void UILowerPanel::Open() {
@@ -72,7 +72,7 @@ void UILowerPanel::PaintTabs(int selected, float t) {
 
 void UILowerPanel::SetAvoidError(bool on) {
     if (PlimmoApp* root = app())
-        if (auto* ui = root->GetView<AppUIManager>()) ui->_avoidError = on;
+        if (auto* ui = root->GetView<AppUIManager>()) ui->SetAvoidError(on);
 }
 
 } // namespace plimmo

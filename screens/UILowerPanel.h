@@ -2,13 +2,12 @@
 // UILowerPanel: the bottom tab bar: five tabs, left to right, of which one is selected. Selecting a
 // tab animates it over kSlideSeconds (the selected tab's label fades in and its background turns to
 // the selected look, the others fade out); while the first half of that slide runs, the UI root's
-// `_avoidError` is set, so no slime opens under a moving bar.
+// open lock (`_avoidError`) is held, so no slime opens under a moving bar.
 //
 // A scene component on the bar's object, owned by it; the UI root holds it (AppUIManager::_lowerPanel).
 // The scene sets `buttons` (each tab's rect with its background graphic, a child "Image" (icon) and a
 // child "Text" (label)) and the colours of the two states.
 // The slide is a routine of the bar: hiding the bar stops it.
-// Tab indices: 0 community, 2 home and the multiplayer page, 3 profile, 4 settings.
 
 #include "core/PlimmoElement.h"
 #include "engine/base/Math.h"
@@ -26,6 +25,15 @@ namespace plimmo {
 
 class UILowerPanel : public PlimmoElement {
 public:
+    // The indices of the tabs the UI root moves to (left to right; 1 is the Create tab, which opens the
+    // wizard and closes the bar).
+    enum class Tab : int {
+        Community = 0,
+        Home = 2, // also the multiplayer page
+        Profile = 3,
+        Settings = 4,
+    };
+
     static constexpr float kSlideSeconds = 0.75f;
 
     engine::Ref<engine::RectTransform> _rect;    // the bar's own rect (creation)
@@ -37,7 +45,7 @@ public:
     engine::Color selectedLabelColor = engine::Color::White();
     engine::Color unselectedLabelColor = engine::Color(1, 1, 1, 0);
     bool clickable = true; // tab changes accepted
-    int currentlySelected = 4;
+    int currentlySelected = static_cast<int>(Tab::Settings);
     engine::RoutineHandle lerpCoro;
 
     // Shows the bar and its extra panel and accepts tab changes again.
@@ -47,6 +55,7 @@ public:
     bool shown() const;
     // Selects tab i with the slide; nothing while not clickable.
     void MoveToButton(int i);
+    void MoveToButton(Tab tab) { MoveToButton(static_cast<int>(tab)); }
 
 protected:
     void Awake() override;

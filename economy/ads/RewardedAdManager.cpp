@@ -3,6 +3,7 @@
 #include "core/AudioAssistant.h"
 #include "core/Debugger.h"
 #include "core/PlimmoApp.h"
+#include "core/StoreKeys.h"
 #include "economy/PriceManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -44,7 +45,7 @@ void RewardedAdManager::Update() {
 }
 
 void RewardedAdManager::ResetWelcomeSlime() {
-    if (auto* store = world().Service<engine::Store>()) store->SetInt("ShowWelcomeSlime", 0);
+    if (auto* store = world().Service<engine::Store>()) store->SetInt(StoreKeys::ShowWelcomeSlime, 0);
 }
 
 void RewardedAdManager::KeepAcrossScenes() {

@@ -72,7 +72,6 @@ TEST_F(AnalyticsReadinessTest, AnAnswerAfterTheServiceIsGoneTouchesNothingButThe
         gone.world.SetService(services);
         gone.AddPriceManager();
     }
-    ASSERT_EQ(PriceManager::instance, nullptr);
     AnswerFromServiceThread(true);
     EXPECT_TRUE(PriceManager::firebaseReady.load());
     EXPECT_TRUE(analytics->calls.empty());

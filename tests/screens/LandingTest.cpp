@@ -50,7 +50,7 @@ TEST_P(LandingTest, LandsWhereTheStoredKeysSay) {
     EXPECT_EQ(s.ui().slimeOpen(), c.welcome);
     EXPECT_EQ(store->GetInt("FBMulti", -5), c.fbMultiAfter);
     EXPECT_EQ(store->GetInt("MultiBack", -5), c.multiBackAfter);
-    EXPECT_TRUE(s.ui()._landingPage);
+    EXPECT_TRUE(s.ui().landingPage());
     EXPECT_EQ(s.ui()._profilePanel->rebuilds(), c.profileRebuilds);
 }
 

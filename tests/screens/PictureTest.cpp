@@ -82,7 +82,7 @@ TEST_F(PictureTest, TheLandingScreenShowsTheHeaderTheCategoryRowsAndTheTabBar) {
 TEST_F(PictureTest, TheWelcomeSlimeSitsInTheMiddleOfTheScreenUnderTheInGameHeader) {
     s_.store->SetInt("accepted-terms", 1); // the welcome slime opens at start-up
     s_.Start();
-    ASSERT_TRUE(s_.RunUntil([&] { return s_.ui()._inGame && !s_.ui()._fadeImage->enabled(); }));
+    ASSERT_TRUE(s_.RunUntil([&] { return s_.ui().inGame() && !s_.ui()._fadeImage->enabled(); }));
     s_.RunFrames(30);
     Save("slime.png");
     const engine::Texture2D frame = Frame();

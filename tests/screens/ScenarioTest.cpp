@@ -81,7 +81,7 @@ TEST_F(ScenarioTest, TheWelcomeSlimeOpensOnceALaunchThroughTheBlackFadeAndBackRe
     EXPECT_FALSE(s->Shown("Pages/HomePanel"));
     EXPECT_FALSE(s->Shown("LowerPanel"));
     ASSERT_TRUE(RunUntilFadeEnds());
-    EXPECT_TRUE(s->ui()._inGame);
+    EXPECT_TRUE(s->ui().inGame());
     PlimmoJson current;
     ASSERT_TRUE(engine::json::FromJson(store->GetString("NPlimmo"), current));
     EXPECT_EQ(current.ShapeName, "Earth");
@@ -95,14 +95,14 @@ TEST_F(ScenarioTest, TheWelcomeSlimeOpensOnceALaunchThroughTheBlackFadeAndBackRe
     EXPECT_TRUE(s->Shown("LowerPanel"));
     EXPECT_EQ(s->ShownSlime(), "");
     EXPECT_FALSE(s->ui().slimeOpen());
-    EXPECT_FALSE(s->ui()._inGame);
+    EXPECT_FALSE(s->ui().inGame());
 }
 
 TEST_F(ScenarioTest, ADoubleTapOnBackClosesOnce) {
     StartOnHome();
     OpenCard(kFree);
     ASSERT_TRUE(RunUntilFadeEnds());
-    ASSERT_TRUE(s->ui()._inGame);
+    ASSERT_TRUE(s->ui().inGame());
 
     Back().onClick.Invoke();
     Back().onClick.Invoke(); // the same frame
@@ -134,7 +134,7 @@ TEST_F(ScenarioTest, APricedSlimeAsksToBuyItAndOpensAfterThePurchaseWithTheCoins
     // The message in the current language, then the price as it is.
     EXPECT_THAT(DialogText("InfoText"),
                 ::testing::AllOf(::testing::HasSubstr("buy"), ::testing::EndsWith(" 150 coins?")));
-    EXPECT_FALSE(s->ui()._inGame);
+    EXPECT_FALSE(s->ui().inGame());
 
     engine::Button& yes = *s->Ui("DynamicPopUp/Panel/OKButton").GetComponent<engine::Button>();
     yes.onClick.Invoke();
@@ -145,7 +145,7 @@ TEST_F(ScenarioTest, APricedSlimeAsksToBuyItAndOpensAfterThePurchaseWithTheCoins
 
     EXPECT_EQ(s->prices().coins(), coins - 150);
     EXPECT_EQ(StateOf(kPriced), State::Unlocked);
-    EXPECT_TRUE(s->ui()._inGame);
+    EXPECT_TRUE(s->ui().inGame());
     EXPECT_FALSE(s->ui()._watchAdPanel->shown());
     EXPECT_EQ(s->product->Count("bought_item"), 1);
     EXPECT_EQ(s->ShownSlime(), "Jupiter");
@@ -192,7 +192,7 @@ TEST_F(ScenarioTest, ASlimeThatNeedsTwoAdsOpensOnlyAfterTheSecondAd) {
     ASSERT_TRUE(s->ads->WatchToEnd());
     s->RunFrames(10);
     EXPECT_TRUE(DialogShown()) << "one ad of two: the dialog comes back";
-    EXPECT_FALSE(s->ui()._inGame);
+    EXPECT_FALSE(s->ui().inGame());
     EXPECT_EQ(StateOf(kTwoAds), State::ActionLocked);
     EXPECT_EQ(s->ShownSlime(), "Uranus");
 
@@ -200,7 +200,7 @@ TEST_F(ScenarioTest, ASlimeThatNeedsTwoAdsOpensOnlyAfterTheSecondAd) {
     watch.onClick.Invoke();
     ASSERT_TRUE(s->ads->WatchToEnd());
     ASSERT_TRUE(s->RunUntil([&] { return !DialogShown(); }));
-    EXPECT_TRUE(s->ui()._inGame);
+    EXPECT_TRUE(s->ui().inGame());
     EXPECT_EQ(StateOf(kTwoAds), State::Unlocked);
     EXPECT_EQ(s->ads->shows, 2);
     EXPECT_EQ(s->ShownSlime(), "Uranus");

@@ -54,7 +54,7 @@ public:
     AppUIManager& ui() const { return *ui_; }
     PlimmoApp& app() const { return *app_; }
     PlimmoController& controller() const { return *controller_; }
-    PriceManager& prices() const { return *PriceManager::instance; }
+    PriceManager& prices() const { return *world.Service<PriceManager>(); }
 
     void RunFrames(int n = 1) { world.RunFrames(n); }
     // Frames until `done` holds; false when it did not within `maxFrames`.

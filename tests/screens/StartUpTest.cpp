@@ -26,7 +26,7 @@ TEST(StartUpTest, AFreshInstallLandsOnHomeWithTheTermsAndNoWelcomeSlime) {
     EXPECT_EQ(s.store->GetInt("ShowWelcomeSlime", -5), 0);
     EXPECT_EQ(s.store->GetInt("FBMulti", -5), -1);
     EXPECT_EQ(s.store->GetInt("MultiBack", -5), -1);
-    EXPECT_TRUE(s.ui()._landingPage);
+    EXPECT_TRUE(s.ui().landingPage());
 }
 
 TEST(StartUpTest, TheCoinCounterShowsTheBalanceAndFollowsItsChanges) {

@@ -32,7 +32,7 @@ protected:
     bool FadeShown() const { return s.ui()._fadeImage->enabled(); }
     void OpenAndClose(const PlimmoJsonOwnResponse& record) {
         s.ui().OpenGame(record);
-        ASSERT_TRUE(s.RunUntil([&] { return s.ui()._inGame && !FadeShown(); }));
+        ASSERT_TRUE(s.RunUntil([&] { return s.ui().inGame() && !FadeShown(); }));
         s.Tap(s.Ui("Header/BackButton 3"));
         ASSERT_TRUE(s.RunUntil([&] { return !s.Shown("InGamePanel") && !FadeShown(); }));
         s.RunFrames(60);
@@ -81,7 +81,7 @@ TEST_F(WayBack, TheWayBackIsTakenBeforeTheWelcomeSlimeWritesItsOwn) {
 TEST_F(WayBack, AWelcomeSlimeThatCannotOpenWritesNoneOfItsKeys) {
     store->SetInt("Saved", 5);
     store->SetInt("CanShare", 7);
-    s.ui()._avoidError = true;
+    s.ui().SetAvoidError(true);
     s.ui().OpenWelcomeSlime();
     EXPECT_EQ(store->GetInt("Saved"), 5);
     EXPECT_EQ(store->GetInt("CanShare"), 7);
