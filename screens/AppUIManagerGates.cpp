@@ -1,5 +1,6 @@
 // AppUIManager: the coin and ad gates of an opened slime, and the generic dialog's wrappers.
 
+#include "core/LocalizationManager.h"
 #include "core/PlimmoApp.h"
 #include "economy/CostElement.h"
 #include "economy/PriceManager.h"
@@ -21,6 +22,15 @@ namespace {
 constexpr const char* kAdTitle = "Watch Ads";
 constexpr const char* kAdText = "You need to watch ads to unlock";
 constexpr const char* kAdOk = "WatchAd";
+
+// The word after the price in the buy question, from the language table.
+std::string CoinsWord() {
+    constexpr const char* kCoins = "coins?";
+    const LocalizationManager* table = LocalizationManager::instance.get();
+    if (!table) return kCoins;
+    const auto found = table->localizedText.find(kCoins);
+    return found != table->localizedText.end() ? found->second : kCoins;
+}
 
 // A click on the button, as long as it exists.
 std::function<void()> ClickOf(engine::Button* button) {
@@ -66,7 +76,7 @@ void AppUIManager::CostGate(const OpenRequest& request, int cost) {
     }
     engine::UiEvent<>* back = nullptr;
     engine::UiEvent<>* ok = OpenDynamicPanel("Buy Item!", "Want to buy it", "Yes", 0, false, back,
-                                             " " + std::to_string(cost) + " coins?");
+                                             " " + std::to_string(cost) + " " + CoinsWord());
     if (ok) {
         ok->RemoveAllListeners();
         const PlimmoJson record = request.record;
