@@ -81,6 +81,7 @@ void BuildCard(const UiKit& kit, engine::GameObject& card) {
     // The price sits directly in its badge: the card hides and removes the badge as the price's parent.
     engine::Text& price = kit.Label("Cost", costBadge, "", 40, engine::Color::White());
     engine::RectTransform::Of(price.gameObject())->SetOffsetMin({56, 0});
+    UiKit::FitNumber(price);
 
     engine::GameObject& ads = kit.Rect("AdsHolder", card, {0, 1}, {0, 1}, {110, 64}, {62, -36});
     kit.Picture(ads, kit.panel, Palette::Pink, true).SetRaycastTarget(false);

@@ -115,7 +115,9 @@ void BuildSmallPopUps(const UiKit& kit, engine::GameObject& canvas, AppUIManager
 
     engine::GameObject& shop = PopUpFrame(kit, canvas, "ShopPanel", {920, 900}, &card);
     auto& shopPanel = shop.AddComponent<ShopPanel>();
-    shopPanel.text = &Line(kit, "Coins", *card, 250, 120, 72);
+    engine::Text& balance = Line(kit, "Coins", *card, 250, 120, 72);
+    UiKit::FitNumber(balance);
+    shopPanel.text = &balance;
     engine::Button& watch =
         kit.TextButton("WatchAd", *card, "Watch an ad", {520, 140}, {0, -200}, Palette::Purple);
     UiKit::Localize(UiKit::LabelOf(watch), "Watch an ad");

@@ -12,6 +12,8 @@
 #include "engine/ui/SpriteLoader.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace plimmo::detail {
 
 namespace {
@@ -89,6 +91,13 @@ engine::Button& UiKit::TextButton(const std::string& name, engine::GameObject& p
     auto& label = Label(labelName, o, text, 56, engine::Color::White());
     label.SetFontStyle(engine::FontStyle::Bold);
     return button;
+}
+
+void UiKit::FitNumber(engine::Text& label) {
+    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    label.SetBestFit(true);
+    label.SetBestFitMaxSize(label.fontSize());
+    label.SetBestFitMinSize(std::max(1, label.fontSize() / 3));
 }
 
 LocalizedText& UiKit::Localize(engine::Text& label, const std::string& key) {
