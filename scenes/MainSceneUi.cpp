@@ -216,6 +216,7 @@ void BuildHeader(const UiKit& kit, GameObject& canvas, AppUIManager& ui) {
         kit.Label("CoinText", kit.Rect("Amount", coins, {0, 0}, {1, 1}, {-110, 0}, {50, 0}), "0", 62,
                   engine::Color::White());
     coinText.SetFontStyle(engine::FontStyle::Bold);
+    UiKit::FitNumber(coinText);
     panel._coinsHolder = &coins;
     ui.coinList.push_back(&coinText);
 
