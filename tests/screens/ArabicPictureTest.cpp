@@ -132,6 +132,8 @@ protected:
 
 TEST_F(ArabicPictureTest, HomeDrawsEveryCategoryTitleOnScreenAndEveryOtherLabel) {
     Start();
+    ASSERT_TRUE(s_.prices().AddCoins(100000000 - s_.prices().coins())); // nine digits in the header
+    s_.RunFrames(1);
     const engine::Texture2D frame = Frame("home-arabic.png");
     engine::GameObject& categories = s_.Ui("Pages/HomePanel/Categories");
     const engine::Rect list = engine::RectTransform::Of(categories)->screenRect();
