@@ -157,6 +157,15 @@ TEST_F(ArabicPictureTest, HomeDrawsEveryCategoryTitleOnScreenAndEveryOtherLabel)
         EXPECT_GT(InkIn(frame, *label), 20) << label->gameObject().name() << " \"" << label->text() << "\"";
     }
     EXPECT_GT(labels, 20);
+    // Further down the list too, no label loses a line to its box: the last line laid out ends where
+    // the text does.
+    for (engine::Text* label : s_.ui().gameObject().GetComponentsInChildren<engine::Text>()) {
+        if (label->text().empty()) continue;
+        const auto layout = label->Layout();
+        ASSERT_GT(layout->LineCount(), 0) << label->gameObject().name() << " \"" << label->text() << "\"";
+        EXPECT_EQ(layout->lines.back().endByte, static_cast<int>(label->text().size()))
+            << label->gameObject().name() << " \"" << label->text() << "\"";
+    }
     for (const char* tab :
          {"LowerPanel/Store/Text", "LowerPanel/Multiplayer/Text", "LowerPanel/Profile/Text"})
         EXPECT_TRUE(HoldsArabic(Label(tab).text())) << tab << " \"" << Label(tab).text() << "\"";
