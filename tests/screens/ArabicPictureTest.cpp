@@ -3,9 +3,6 @@
 // the buy and ad dialogs (buy-arabic.png, ad-arabic.png). Every label shown must put ink in its rect,
 // and the texts are the Arabic table's. Skipped without EGL.
 
-#include "engine/render/GlRenderer.h"
-#include "engine/render/HeadlessContext.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -17,28 +14,20 @@
 #include "screens/HomePanel.h"
 #include "screens/PlimmoButton.h"
 #include "screens/PlimmoCategoryHolder.h"
+#include "tests/screens/ScreensPictureTest.h"
 #include "tests/screens/ScreensWorld.h"
-#include "tests/support/HeadlessGl.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 
 namespace plimmo::test {
 namespace {
 
-constexpr engine::Vector2Int kSize{562, 1218};
-
-class ArabicPictureTest : public ::testing::Test {
+class ArabicPictureTest : public ScreensPictureTest<ArabicPictureTest> {
 protected:
-    static void SetUpTestSuite() { context_ = engine::test::HeadlessGl::MakeContext(kSize, skipReason_); }
-    static void TearDownTestSuite() { context_.reset(); }
-
     void SetUp() override {
-        if (!context_) GTEST_SKIP() << skipReason_;
-        renderer_ = engine::test::HeadlessGl::AttachRenderer(s_.world, *context_, kSize, 4);
-        ASSERT_NE(renderer_, nullptr);
-        s_.input->SetScreen(kSize.x, kSize.y, 160);
+        ScreensPictureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         s_.store->SetString("Language", "Arabic");
     }
 
@@ -51,15 +40,6 @@ protected:
         }
         s_.Start({}, false);
         s_.RunFrames(60); // the tab bar's slide ends
-    }
-
-    engine::Texture2D Frame(const char* name) {
-        const auto file = std::filesystem::current_path() / name;
-        EXPECT_TRUE(engine::Screenshot::SaveFramePng(*renderer_, file));
-        std::printf("picture: %s\n", file.string().c_str());
-        auto frame = renderer_->ReadFramePixels();
-        EXPECT_TRUE(frame.has_value());
-        return frame ? *frame : engine::Texture2D();
     }
 
     static engine::Rect ScreenRect(const engine::Text& label) {
@@ -123,11 +103,6 @@ protected:
         EXPECT_GT(InkIn(frame, label), 150) << what << " \"" << label.text() << "\"";
         EXPECT_TRUE(HoldsArabic(label.text())) << what << " \"" << label.text() << "\"";
     }
-
-    static inline std::unique_ptr<engine::HeadlessContext> context_;
-    static inline std::string skipReason_;
-    std::shared_ptr<engine::GlRenderer> renderer_;
-    ScreensWorld s_;
 };
 
 TEST_F(ArabicPictureTest, HomeDrawsEveryCategoryTitleOnScreenAndEveryOtherLabel) {
