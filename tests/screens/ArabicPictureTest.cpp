@@ -1,8 +1,9 @@
 // What an Arabic-speaking user meets first, drawn headless with the real renderer in Arabic and saved
 // beside the test program: home (home-arabic.png), the terms of a fresh install (terms-arabic.png) and
-// the buy and ad dialogs (buy-arabic.png, ad-arabic.png). Every label shown must put ink in its rect,
-// and the texts are the Arabic table's. Skipped without EGL.
+// the buy, ad and not-enough-coins pop-ups (buy-arabic.png, ad-arabic.png, coins-arabic.png). Every label
+// shown must put ink in its rect, and the texts are the Arabic table's. Skipped without EGL.
 
+#include "core/LocalizedText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -14,9 +15,11 @@
 #include "screens/HomePanel.h"
 #include "screens/PlimmoButton.h"
 #include "screens/PlimmoCategoryHolder.h"
+#include "screens/WatchAdPanel.h"
 #include "tests/screens/ScreensPictureTest.h"
 #include "tests/screens/ScreensWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -91,13 +94,17 @@ protected:
         return *AppUIManager::GetTransform(&s_.ui()._dynamicPopUp->gameObject(), name)
                     ->GetComponent<engine::Text>();
     }
-    void OpenCard(const char* id) {
+    // Taps the card and waits until `shown` holds and its opening is over.
+    void OpenCard(const char* id, const std::function<bool()>& shown) {
         PlimmoButton* card = s_.HomeCard(id);
         ASSERT_NE(card, nullptr) << id;
         card->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
-        ASSERT_TRUE(s_.RunUntil([&] { return s_.ui()._dynamicPopUp->gameObject().activeInHierarchy(); }));
+        ASSERT_TRUE(s_.RunUntil(shown));
         ASSERT_TRUE(s_.RunUntil([&] { return !s_.ui()._fadeImage->enabled(); }));
-        s_.RunFrames(60); // the dialog's opening animation is over
+        s_.RunFrames(60); // the pop-up's opening animation is over
+    }
+    void OpenCard(const char* id) {
+        OpenCard(id, [&] { return s_.ui()._dynamicPopUp->gameObject().activeInHierarchy(); });
     }
     void ExpectDrawnInArabic(const engine::Texture2D& frame, const engine::Text& label, const char* what) {
         EXPECT_GT(InkIn(frame, label), 150) << what << " \"" << label.text() << "\"";
@@ -169,6 +176,16 @@ TEST_F(ArabicPictureTest, TheAdDialogDrawsItsTitleItsTextAndItsButton) {
     const engine::Texture2D frame = Frame("ad-arabic.png");
     for (const char* part : {"TitleText", "InfoText", "OkText"})
         ExpectDrawnInArabic(frame, DialogPart(part), part);
+}
+
+TEST_F(ArabicPictureTest, TheNotEnoughCoinsPanelDrawsItsTitleTextAndButton) {
+    Start();
+    ASSERT_TRUE(s_.prices().AddCoins(-400)); // 100 coins left, the slime costs 150
+    OpenCard("Planets-5", [&] { return s_.ui()._watchAdPanel->shown(); });
+    const engine::Texture2D frame = Frame("coins-arabic.png");
+    WatchAdPanel& panel = *s_.ui()._watchAdPanel;
+    for (const engine::Ref<LocalizedText>& part : {panel.title, panel.description, panel.closeText})
+        ExpectDrawnInArabic(frame, *part->gameObject().GetComponent<engine::Text>(), part->key.c_str());
 }
 
 } // namespace
