@@ -27,9 +27,9 @@ std::string LocalizedText::CurrentBaseText(const engine::Text& label) const {
     return shownOnce_ && label.text() == shownText_ ? baseText_ : label.text();
 }
 
-void LocalizedText::Show(engine::Text& label, std::string base) {
+void LocalizedText::Show(engine::Text& label, std::string base, std::string shown) {
     baseText_ = std::move(base);
-    shownText_ = baseText_ + extraText;
+    shownText_ = std::move(shown);
     shownOnce_ = true;
     label.SetText(shownText_);
 }
@@ -51,16 +51,19 @@ void LocalizedText::LocalizeText() {
     }
     const std::string value = manager->GetLocalizedValue(key);
     if (value == kMissingText) {
-        Show(*label, CurrentBaseText(*label));
+        std::string base = CurrentBaseText(*label);
+        Show(*label, base, base + extraText);
         return;
     }
     const float spacing = std::fabs(label->lineSpacing());
     if (manager->LanguageName == "Arabic") {
         label->SetLineSpacing(-spacing);
-        Show(*label, ArabicFixer::Fix(value));
+        // The extra text (a price) belongs to the sentence: fixed with it, it takes its place in the
+        // right-to-left line instead of trailing after the sentence's left end.
+        Show(*label, ArabicFixer::Fix(value), ArabicFixer::Fix(value + extraText));
     } else {
         label->SetLineSpacing(spacing);
-        Show(*label, value);
+        Show(*label, value, value + extraText);
     }
 }
 

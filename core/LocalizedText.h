@@ -7,8 +7,9 @@
 //   OnDisable   ends the subscription (a hidden label refreshes when it is shown again)
 //
 // Labels are made by the scene (key set there) or by code, which sets `key` and calls LocalizeText().
-// In Arabic the text is fixed for left-to-right drawing (ArabicFixer) and the line spacing turns
-// negative, so the fixed lines stack upwards into reading order; in any other language it is positive.
+// In Arabic the text, `extraText` included, is fixed for left-to-right drawing (ArabicFixer) and the line
+// spacing turns negative, so the fixed lines stack upwards into reading order; in any other language it
+// is positive.
 //
 // A key the table lacks leaves the label's base text (what it showed before `extraText`, or what other
 // code wrote into it since) and appends `extraText` to that, so refreshing never grows the label.
@@ -39,7 +40,8 @@ protected:
 private:
     // The base text the label shows now: the one kept, unless other code replaced the label's text.
     std::string CurrentBaseText(const engine::Text& label) const;
-    void Show(engine::Text& label, std::string base);
+    // base: the text without extraText; shown: the label's whole text.
+    void Show(engine::Text& label, std::string base, std::string shown);
 
     engine::Subscription languageChanged_;
     std::string baseText_;  // the label's text without extraText, as last set here

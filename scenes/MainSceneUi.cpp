@@ -72,14 +72,17 @@ GameObject& Page(const UiKit& kit, GameObject& pages, const std::string& name, c
     kit.Picture(background, UiKit::Gradient(Palette::Paper, Palette::Page), engine::Color::White());
     if (!title.empty()) {
         GameObject& heading = kit.Rect("Heading", page, {0, 1}, {1, 1}, {0, 140}, {0, -kHeaderHeight - 100});
-        kit.Label("Text", heading, title, 80).SetFontStyle(engine::FontStyle::Bold);
+        engine::Text& label = kit.Label("Text", heading, title, 80);
+        label.SetFontStyle(engine::FontStyle::Bold);
+        UiKit::Localize(label, title);
     }
     return page;
 }
 
-void Note(const UiKit& kit, GameObject& page, const std::string& text) {
+// A line of explanation in the middle of a page; `key` names its text in the language tables.
+void Note(const UiKit& kit, GameObject& page, const std::string& key, const std::string& text) {
     GameObject& rect = kit.Rect("Note", page, {0, 0.5f}, {1, 0.5f}, {-160, 300}, {0, 0});
-    kit.Label("Text", rect, text, 54);
+    UiKit::Localize(kit.Label("Text", rect, text, 54), key);
 }
 
 // Home: the category list between the header and the tab bar, and the hidden single-category page.
@@ -118,12 +121,14 @@ ProfilePanel& BuildProfile(const UiKit& kit, GameObject& page, GameObject& ownPa
     engine::Ref<ProfilePanel> panel = &profile;
     profile.ownSlimesButton =
         &kit.TextButton("MySlimesButton", page, "My slimes", {460, 150}, {-250, 0}, Palette::Purple);
+    UiKit::Localize(UiKit::LabelOf(*profile.ownSlimesButton), "My slimes");
     profile.savedSlimesButton =
         &kit.TextButton("SavedSlimesButton", page, "Saved", {460, 150}, {250, 0}, Palette::Pink);
+    UiKit::Localize(UiKit::LabelOf(*profile.savedSlimesButton), "Saved");
     profile.ownScroller = &kit.Fill("OwnScroller", ownPage, {0, kTabBarHeight}, {0, kHeaderHeight});
     profile.savedScroller = &kit.Fill("SavedScroller", savedPage, {0, kTabBarHeight}, {0, kHeaderHeight});
-    Note(kit, *profile.ownScroller, "The slimes you make will show here.");
-    Note(kit, *profile.savedScroller, "The slimes you save will show here.");
+    Note(kit, *profile.ownScroller, "OwnSlimesNote", "The slimes you make will show here.");
+    Note(kit, *profile.savedScroller, "SavedSlimesNote", "The slimes you save will show here.");
     return profile;
 }
 
@@ -134,7 +139,7 @@ void BuildPages(const UiKit& kit, GameObject& canvas, AppUIManager& ui) {
 
     GameObject& community = Page(kit, pages, "CommunityPanel", "COMMUNITY");
     community.AddComponent<CommunityPanel>();
-    Note(kit, community, "Slimes shared by other players will show here.");
+    Note(kit, community, "CommunityNote", "Slimes shared by other players will show here.");
     ui._homePanel = &BuildHome(kit, Page(kit, pages, "HomePanel", ""));
     GameObject& edit = Page(kit, pages, "EditPage", "Edit profile");
     GameObject& own = Page(kit, pages, "MySlimes", "My slimes");
@@ -147,7 +152,7 @@ void BuildPages(const UiKit& kit, GameObject& canvas, AppUIManager& ui) {
     ui._fingerPanel = &finger.AddComponent<FingerPanel>();
     GameObject& settings = Page(kit, pages, "SettingsPanel", "Settings");
     ui._settingsPanel = &settings.AddComponent<UICommenPanel>();
-    Note(kit, settings, "Sound, music and language settings come here.");
+    Note(kit, settings, "SettingsNote", "Sound, music and language settings come here.");
 
     for (GameObject* page :
          {&community, &ui._homePanel->gameObject(), &edit, &own, &profilePage, &saved, &finger, &settings}) {
@@ -160,12 +165,14 @@ void BuildPages(const UiKit& kit, GameObject& canvas, AppUIManager& ui) {
 void BuildCreateAndInGame(const UiKit& kit, GameObject& canvas, AppUIManager& ui) {
     GameObject& createPage = Page(kit, canvas, "CreatePanel", "Create");
     auto& create = createPage.AddComponent<CreatePanel>();
-    Note(kit, createPage, "The slime workshop opens here soon.");
+    Note(kit, createPage, "CreateNote", "The slime workshop opens here soon.");
     engine::Ref<CreatePanel> wizard = &create;
-    kit.TextButton("Back", createPage, "Back", {360, 140}, {0, 300}, Palette::Purple, {0.5f, 0})
-        .onClick.AddListener([wizard] {
-            if (wizard && wizard->_back) wizard->_back();
-        });
+    engine::Button& back =
+        kit.TextButton("Back", createPage, "Back", {360, 140}, {0, 300}, Palette::Purple, {0.5f, 0});
+    UiKit::Localize(UiKit::LabelOf(back), "Back");
+    back.onClick.AddListener([wizard] {
+        if (wizard && wizard->_back) wizard->_back();
+    });
     createPage.SetActive(false);
     ui._createPanel = &create;
 
@@ -213,6 +220,7 @@ void BuildHeader(const UiKit& kit, GameObject& canvas, AppUIManager& ui) {
         kit.Label("CoinText", kit.Rect("Amount", coins, {0, 0}, {1, 1}, {-110, 0}, {50, 0}), "0", 62,
                   engine::Color::White());
     coinText.SetFontStyle(engine::FontStyle::Bold);
+    UiKit::FitNumber(coinText);
     panel._coinsHolder = &coins;
     ui.coinList.push_back(&coinText);
 
@@ -279,6 +287,7 @@ void BuildTabBar(const UiKit& kit, GameObject& canvas, AppUIManager& ui) {
         label.SetBestFit(true);
         label.SetBestFitMinSize(24);
         label.SetBestFitMaxSize(40);
+        UiKit::Localize(label, tab.label);
         lower.buttons.push_back(engine::RectTransform::Of(button));
     }
     ui._lowerPanel = &lower;

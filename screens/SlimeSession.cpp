@@ -4,6 +4,7 @@
 #include "screens/SlimeSession.h"
 
 #include "core/AudioAssistant.h"
+#include "core/LocalizationManager.h"
 #include "core/PlimmoApp.h"
 #include "core/PlimmoNotifications.h"
 #include "core/RModel.h"
@@ -44,6 +45,15 @@ using detail::ForceOpen;
 constexpr const char* kAdTitle = "Watch Ads";
 constexpr const char* kAdText = "You need to watch ads to unlock";
 constexpr const char* kAdOk = "WatchAd";
+
+// The word after the price in the buy question, from the language table.
+std::string CoinsWord() {
+    constexpr const char* kCoins = "coins?";
+    const LocalizationManager* table = LocalizationManager::instance.get();
+    if (!table) return kCoins;
+    const auto found = table->localizedText.find(kCoins);
+    return found != table->localizedText.end() ? found->second : kCoins;
+}
 
 // A click on the button, as long as it exists.
 std::function<void()> ClickOf(engine::Button* button) {
@@ -418,7 +428,7 @@ void SlimeSession::CostGate(const OpenRequest& request, int cost) {
     }
     engine::UiEvent<>* back = nullptr;
     engine::UiEvent<>* ok = ui().OpenDynamicPanel("Buy Item!", "Want to buy it", "Yes", 0, false, back,
-                                                  " " + std::to_string(cost) + " coins?");
+                                                  " " + std::to_string(cost) + " " + CoinsWord());
     if (ok) {
         ok->RemoveAllListeners();
         ok->AddListener([this, record = PlimmoJson(request.record)] { CheckBoughtSuccessful(record); }, this);

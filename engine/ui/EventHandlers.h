@@ -9,6 +9,8 @@
 //
 // Which object gets which event, frame by frame, is written in EventSystem.h.
 
+#include "engine/base/Math.h"
+
 namespace engine {
 
 struct PointerEventData;
@@ -54,6 +56,16 @@ class EndDragHandler {
 public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+// A drag handler that takes drags in some directions only (a scroll view that scrolls one way). When a
+// drag begins in a direction its object does not take, the EventSystem hands the drag to the nearest
+// ancestor that takes it (see EventSystem.h). An object without this handler takes every drag.
+class DragDirectionHandler {
+public:
+    virtual ~DragDirectionHandler() = default;
+    // direction: how far the pointer has moved since its press, screen pixels; never zero.
+    virtual bool TakesDrag(Vector2 direction) const = 0;
 };
 
 // The selected object changed: it is now this one (Select) or no longer (Deselect).

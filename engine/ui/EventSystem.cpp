@@ -168,10 +168,34 @@ void EventSystem::Press(PointerEventData& data) {
     data.rawPointerPress = over;
 
     data.pointerDrag = ExecuteEvents::GetEventHandler<DragHandler>(over);
-    if (data.pointerDrag)
+    // Every drag handler that may end up with this drag hears of it now: a finger put on a row stops
+    // the list around it as well as the row.
+    for (GameObject* candidate = data.pointerDrag.get(); candidate;
+         candidate = RefusesAnAxis(candidate)
+                         ? ExecuteEvents::GetEventHandler<DragHandler>(candidate->parent())
+                         : nullptr)
         ExecuteEvents::Execute<InitializePotentialDragHandler>(
-            data.pointerDrag.get(),
-            [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+            candidate, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+}
+
+bool EventSystem::RefusesAnAxis(GameObject* object) {
+    return !TakesDrag(object, {1.0f, 0.0f}) || !TakesDrag(object, {0.0f, 1.0f});
+}
+
+bool EventSystem::TakesDrag(GameObject* object, Vector2 direction) {
+    bool filtered = false, takes = false;
+    ExecuteEvents::Execute<DragDirectionHandler>(object, [&](DragDirectionHandler& h) {
+        filtered = true;
+        takes = takes || h.TakesDrag(direction);
+    });
+    return !filtered || takes;
+}
+
+GameObject* EventSystem::DragTargetFor(GameObject* nearest, Vector2 direction) {
+    for (GameObject* o = nearest; o; o = ExecuteEvents::GetEventHandler<DragHandler>(o->parent()))
+        if (TakesDrag(o, direction)) return o;
+    // Nobody takes this direction: the nearest keeps it, as it would without direction handlers.
+    return nearest;
 }
 
 void EventSystem::Move(PointerEventData& data) {
@@ -179,6 +203,7 @@ void EventSystem::Move(PointerEventData& data) {
     if (!data.dragging) {
         const bool pastThreshold = glm::length(data.position - data.pressPosition) >= dragThreshold();
         if (data.useDragThreshold && !pastThreshold) return;
+        data.pointerDrag = DragTargetFor(data.pointerDrag.get(), data.position - data.pressPosition);
         ExecuteEvents::Execute<BeginDragHandler>(data.pointerDrag.get(),
                                                  [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;

@@ -9,14 +9,23 @@
 // that has a handler for it (ExecuteEvents::GetEventHandler), so a Text inside a Button lets the Button
 // take the click, and a Button inside a ScrollRect lets the ScrollRect take the drag.
 //
+// Nested scroll views: a drag goes to the nearest drag handler that takes the direction it begins in
+// (DragDirectionHandler, EventHandlers.h). A card in a sideways row inside an up-and-down list: a
+// sideways drag scrolls the row, an up-and-down one scrolls the list. The direction is the pointer's
+// movement from its press at the frame the drag begins, sideways when |x| >= |y|; it is settled then and
+// kept until the finger lifts.
+//
 // Frame by frame, for a finger that goes down on a button, stays or moves, and lifts:
 //   frame   touch        events sent (in this order)
 //   1       Began        PointerDown (pressed := nearest down-handler, else nearest click-handler)
-//                        InitializePotentialDrag (drag target := nearest drag-handler)
+//                        InitializePotentialDrag to the nearest drag-handler and, while the one reached
+//                        refuses drags along one axis, to the next drag-handler above it
 //                        - a drag cannot begin in the frame of the press
-//   2..n-1  Moved/Held   once the pointer is dragThreshold pixels from the press: BeginDrag to the drag
-//                        target, which ends the click: PointerUp to the pressed object (if it is another
-//                        object) and no click at the end; then Drag every frame it moves
+//   2..n-1  Moved/Held   once the pointer is dragThreshold pixels from the press: drag target := the
+//                        nearest drag-handler, from the one under the press up, that takes the direction
+//                        moved so far (the nearest one when none does); BeginDrag to it, which ends the
+//                        click: PointerUp to the pressed object (if it is another object) and no click at
+//                        the end; then Drag to the same target every frame it moves
 //   n       Ended        PointerUp to the pressed object; PointerClick when the nearest click-handler
 //                        under the finger is the pressed object and no drag began; EndDrag to the drag
 //                        target if a drag began
@@ -86,6 +95,12 @@ private:
     void Release(PointerEventData& data, bool canceled);
     void DeselectIfSelectionChanged(GameObject* pressedOver);
     RaycastResult TopHit(Vector2 screenPoint) const;
+    // Drag direction handlers (see EventHandlers.h): whether the object refuses drags along x or along
+    // y, whether it takes a drag moving along `direction`, and the object a drag along it goes to, from
+    // the nearest drag handler under the pointer up.
+    static bool RefusesAnAxis(GameObject* object);
+    static bool TakesDrag(GameObject* object, Vector2 direction);
+    static GameObject* DragTargetFor(GameObject* nearest, Vector2 direction);
 
     struct Pointer {
         PointerEventData data;

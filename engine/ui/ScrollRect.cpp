@@ -97,6 +97,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
     velocity_ = Vector2(0.0f);
 }
 
+bool ScrollRect::TakesDrag(Vector2 direction) const {
+    return std::abs(direction.x) >= std::abs(direction.y) ? horizontal_ : vertical_;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !content_) return;
     if (!LocalPointInView(eventData.position, &pointerStartLocal_)) return;

@@ -4,13 +4,19 @@
 // slows down by decelerationRate per second; with Elastic movement the content may be pulled past its
 // edges and springs back in about `elasticity` seconds; Clamped never lets it past.
 // Owned by its object. Drags reach it from the widgets inside it that do not take drags themselves
-// (a Button in a row hands the drag up to the ScrollRect, see EventSystem.h).
+// (a Button in a row hands the drag up to the ScrollRect, see EventSystem.h). A view that scrolls one
+// way only takes the drags that begin mainly along that way; the others go on to the nearest scroll
+// view above it that takes them (a row of cards inside a list: sideways scrolls the row, up and down
+// the list).
 //
-//   frame  pointer                               content
-//   1      down                                  stops moving (velocity 0)
-//   2..    past the drag threshold, moving       follows the pointer (rubber-band beyond the edges)
-//   n      up after a fling                      keeps the fling velocity, decelerating each frame
-//   n+k    velocity below 1 unit/s, or an edge   stops (Elastic: springs back inside the edges)
+//   frame  pointer                                 content
+//   1      down on it, or on a one-way view in it    stops moving (velocity 0)
+//   2..    past the drag threshold, the drag came    follows the pointer (rubber-band beyond the edges)
+//          to this view (it takes the direction)
+//   2..    past the drag threshold, the drag went    stays (and keeps still after the release)
+//          to another view
+//   n      up after a fling                          keeps the fling velocity, decelerating each frame
+//   n+k    velocity below 1 unit/s, or an edge       stops (Elastic: springs back inside the edges)
 //
 // normalizedPosition: (0, 0) is the content's left and bottom edge at the viewport's, (1, 1) its right
 // and top; a vertical list starts at the top, vertical position 1. onValueChanged fires with the
@@ -32,7 +38,8 @@ class ScrollRect : public Component,
                    public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public DragDirectionHandler {
 public:
     ScrollRect() = default;
 
@@ -83,6 +90,8 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    // Sideways drags (|x| >= |y|) when it scrolls horizontally, the others when it scrolls vertically.
+    bool TakesDrag(Vector2 direction) const override;
 
     bool isDragging() const { return dragging_; }
 

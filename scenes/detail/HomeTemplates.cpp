@@ -38,7 +38,8 @@ void BuildRow(const UiKit& kit, engine::GameObject& row) {
 
     engine::Button& seeAll = kit.TextButton("SeeAll", row, "See all", {220, 80}, {-140, kTitleHeight * -0.5f},
                                             Palette::Purple, {1, 1});
-    seeAll.gameObject().Find("Text")->GetComponent<engine::Text>()->SetFontSize(44);
+    UiKit::LabelOf(seeAll).SetFontSize(44);
+    UiKit::Localize(UiKit::LabelOf(seeAll), "See all");
 
     engine::GameObject& strip = kit.Fill("Scroll View", row, {0, 10}, {0, kTitleHeight});
     auto& scroll = strip.AddComponent<engine::ScrollRect>();
@@ -80,10 +81,13 @@ void BuildCard(const UiKit& kit, engine::GameObject& card) {
     // The price sits directly in its badge: the card hides and removes the badge as the price's parent.
     engine::Text& price = kit.Label("Cost", costBadge, "", 40, engine::Color::White());
     engine::RectTransform::Of(price.gameObject())->SetOffsetMin({56, 0});
+    UiKit::FitNumber(price);
 
     engine::GameObject& ads = kit.Rect("AdsHolder", card, {0, 1}, {0, 1}, {110, 64}, {62, -36});
     kit.Picture(ads, kit.panel, Palette::Pink, true).SetRaycastTarget(false);
-    kit.Label("AdText", ads, "AD", 38, engine::Color::White()).SetFontStyle(engine::FontStyle::Bold);
+    engine::Text& adText = kit.Label("AdText", ads, "AD", 38, engine::Color::White());
+    adText.SetFontStyle(engine::FontStyle::Bold);
+    UiKit::Localize(adText, "AD");
 }
 
 } // namespace

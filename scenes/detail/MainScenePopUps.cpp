@@ -41,24 +41,20 @@ engine::Text& Line(const UiKit& kit, const std::string& name, engine::GameObject
     return kit.Label(name, rect, "", size);
 }
 
-LocalizedText& Localized(engine::Text& text) {
-    return text.gameObject().AddComponent<LocalizedText>();
-}
-
 void BuildDialog(const UiKit& kit, engine::GameObject& canvas, AppUIManager& ui) {
     engine::GameObject* card = nullptr;
     engine::GameObject& dialog = PopUpFrame(kit, canvas, "DynamicPopUp", {920, 760}, &card);
     auto& popUp = dialog.AddComponent<DynamicPopUp>();
     engine::Text& title = Line(kit, "TitleText", *card, 250, 120, 76);
     title.SetFontStyle(engine::FontStyle::Bold);
-    Localized(title);
-    Localized(Line(kit, "InfoText", *card, 40, 260, 54));
+    UiKit::Localize(title, "");
+    UiKit::Localize(Line(kit, "InfoText", *card, 40, 260, 54), "");
     engine::Button& ok = kit.TextButton("OKButton", *card, "", {360, 130}, {-200, -260}, Palette::Purple,
                                         {0.5f, 0.5f}, "OkText");
-    Localized(*ok.gameObject().Find("OkText")->GetComponent<engine::Text>());
+    UiKit::Localize(UiKit::LabelOf(ok, "OkText"), "");
     engine::Button& back = kit.TextButton("CloseButton", *card, "Cancel", {360, 130}, {200, -260},
                                           Palette::Pink, {0.5f, 0.5f}, "CancelText");
-    popUp._backText = &Localized(*back.gameObject().Find("CancelText")->GetComponent<engine::Text>());
+    popUp._backText = &UiKit::Localize(UiKit::LabelOf(back, "CancelText"), "Cancel");
     popUp._closeButton = &kit.IconButton("CloseX", *card, kit.close, {110, 110}, {-40, -40}, {1, 1});
     ui._dynamicPopUp = &popUp;
 
@@ -72,12 +68,12 @@ void BuildWatchAd(const UiKit& kit, engine::GameObject& canvas, AppUIManager& ui
     auto& panel = object.AddComponent<WatchAdPanel>();
     engine::Text& title = Line(kit, "Title", *card, 220, 120, 72);
     title.SetFontStyle(engine::FontStyle::Bold);
-    panel.title = &Localized(title);
-    panel.description = &Localized(Line(kit, "Description", *card, 30, 220, 52));
+    panel.title = &UiKit::Localize(title, "");
+    panel.description = &UiKit::Localize(Line(kit, "Description", *card, 30, 220, 52), "");
     engine::Button& watch =
         kit.TextButton("WatchAdButton", *card, "", {420, 130}, {0, -230}, Palette::Purple);
     panel.watchAdButton = &watch;
-    panel.closeText = &Localized(*watch.gameObject().Find("Text")->GetComponent<engine::Text>());
+    panel.closeText = &UiKit::Localize(UiKit::LabelOf(watch), "");
     panel.closeButton = &kit.IconButton("CloseButton", *card, kit.close, {110, 110}, {-40, -40}, {1, 1});
     ui._watchAdPanel = &panel;
 }
@@ -86,12 +82,16 @@ void BuildTerms(const UiKit& kit, engine::GameObject& canvas, AppUIManager& ui) 
     engine::GameObject* card = nullptr;
     engine::GameObject& object = PopUpFrame(kit, canvas, "TermsPanel", {940, 820}, &card);
     auto& terms = object.AddComponent<TermsPanel>();
-    Line(kit, "Title", *card, 270, 120, 76).SetText("Welcome to Plimmo!");
-    Line(kit, "Text", *card, 40, 300, 50)
-        .SetText(
-            "Squish, stretch and make your own slimes. Please accept our terms of use to start playing.");
+    engine::Text& title = Line(kit, "Title", *card, 270, 120, 76);
+    title.SetText("Welcome to Plimmo!");
+    UiKit::Localize(title, "Welcome to Plimmo!");
+    engine::Text& text = Line(kit, "Text", *card, 40, 300, 50);
+    text.SetText(
+        "Squish, stretch and make your own slimes. Please accept our terms of use to start playing.");
+    UiKit::Localize(text, "TermsText");
     engine::Button& accept =
         kit.TextButton("AcceptButton", *card, "Accept", {460, 140}, {0, -280}, Palette::Purple);
+    UiKit::Localize(UiKit::LabelOf(accept), "Accept");
     engine::Ref<TermsPanel> panel = &terms;
     accept.onClick.AddListener([panel] {
         if (panel) panel->AcceptedTermsAndConditions();
@@ -115,9 +115,13 @@ void BuildSmallPopUps(const UiKit& kit, engine::GameObject& canvas, AppUIManager
 
     engine::GameObject& shop = PopUpFrame(kit, canvas, "ShopPanel", {920, 900}, &card);
     auto& shopPanel = shop.AddComponent<ShopPanel>();
-    shopPanel.text = &Line(kit, "Coins", *card, 250, 120, 72);
-    shopPanel.storeButtons.push_back(
-        &kit.TextButton("WatchAd", *card, "Watch an ad", {520, 140}, {0, -200}, Palette::Purple));
+    engine::Text& balance = Line(kit, "Coins", *card, 250, 120, 72);
+    UiKit::FitNumber(balance);
+    shopPanel.text = &balance;
+    engine::Button& watch =
+        kit.TextButton("WatchAd", *card, "Watch an ad", {520, 140}, {0, -200}, Palette::Purple);
+    UiKit::Localize(UiKit::LabelOf(watch), "Watch an ad");
+    shopPanel.storeButtons.push_back(&watch);
     ui._shopPanel = &shop;
 }
 
@@ -146,7 +150,7 @@ void BuildOverlays(const UiKit& kit, engine::GameObject& canvas, AppUIManager& u
     engine::GameObject& word = kit.Rect("Title", loading, {0, 0.5f}, {1, 0.5f}, {0, 260}, {0, 120});
     kit.Label("Text", word, "Plimmo", 170, engine::Color::White()).SetFontStyle(engine::FontStyle::Bold);
     engine::GameObject& status = kit.Rect("Status", loading, {0, 0.5f}, {1, 0.5f}, {0, 120}, {0, -120});
-    Localized(kit.Label("Text", status, "Loading", 64, engine::Color::White())).key = "Loading";
+    UiKit::Localize(kit.Label("Text", status, "Loading", 64, engine::Color::White()), "Loading");
     ui._loadingPanel = &loading;
 
     engine::GameObject& fade = kit.Fill("FadeImage", canvas);

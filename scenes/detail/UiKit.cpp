@@ -1,14 +1,18 @@
 #include "scenes/detail/UiKit.h"
 
+#include "core/LocalizedText.h"
 #include "engine/base/Environment.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLoader.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace plimmo::detail {
 
@@ -87,6 +91,25 @@ engine::Button& UiKit::TextButton(const std::string& name, engine::GameObject& p
     auto& label = Label(labelName, o, text, 56, engine::Color::White());
     label.SetFontStyle(engine::FontStyle::Bold);
     return button;
+}
+
+void UiKit::FitNumber(engine::Text& label) {
+    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    label.SetBestFit(true);
+    label.SetBestFitMaxSize(label.fontSize());
+    label.SetBestFitMinSize(std::max(1, label.fontSize() / 3));
+}
+
+LocalizedText& UiKit::Localize(engine::Text& label, const std::string& key) {
+    auto& localized = label.gameObject().AddComponent<LocalizedText>();
+    localized.key = key;
+    // A label made while its object is shown woke with no key: it takes its text now.
+    localized.LocalizeText();
+    return localized;
+}
+
+engine::Text& UiKit::LabelOf(engine::Button& button, const std::string& labelName) {
+    return *button.gameObject().Find(labelName)->GetComponent<engine::Text>();
 }
 
 engine::Button& UiKit::IconButton(const std::string& name, engine::GameObject& parent,

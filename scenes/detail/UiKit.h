@@ -17,6 +17,10 @@ class Text;
 class World;
 } // namespace engine
 
+namespace plimmo {
+class LocalizedText;
+}
+
 namespace plimmo::detail {
 
 struct Palette {
@@ -52,6 +56,14 @@ public:
                                engine::Vector2 size, engine::Vector2 position, engine::Color color,
                                engine::Vector2 anchor = {0.5f, 0.5f},
                                const std::string& labelName = "Text") const;
+    // A number that must show every digit (a balance, a price): kept on one line and shrunk until it fits
+    // its box, from its font size down to a third of it. A wrapped label would cut it between digits
+    // and drop the lines below its box.
+    static void FitNumber(engine::Text& label);
+    // From now on the label shows the text of `key` in the current language (a LocalizedText on it).
+    static LocalizedText& Localize(engine::Text& label, const std::string& key);
+    // The label of a TextButton, found by its name.
+    static engine::Text& LabelOf(engine::Button& button, const std::string& labelName = "Text");
     // A round button showing an icon.
     engine::Button& IconButton(const std::string& name, engine::GameObject& parent,
                                std::shared_ptr<engine::Sprite> icon, engine::Vector2 size,

@@ -1,5 +1,6 @@
 #include "core/LocalizedText.h"
 
+#include "core/ArabicFixer.h"
 #include "core/LocalizationManager.h"
 #include "core/PlimmoControllerBase.h"
 #include "engine/resources/Resources.h"
@@ -19,8 +20,8 @@ class LocalizedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteTable("English", R"({"items":[{"key":"Title","value":"Hello"},{"key":"Two","value":"A\nB"}]})");
-        WriteTable("Arabic",
-                   R"({"items":[{"key":"Title","value":"العربية"},{"key":"Two","value":"لا\nب"}]})");
+        WriteTable("Arabic", R"({"items":[{"key":"Title","value":"العربية"},{"key":"Two","value":"لا\nب"},)"
+                             R"({"key":"Buy","value":"هل تريد شراءه مقابل"}]})");
         world.SetService(
             std::make_shared<engine::Resources>(std::vector<std::filesystem::path>{temp.Path()}));
         manager = &world.CreateObject("Controller").AddComponent<LocalizationManager>();
@@ -109,6 +110,26 @@ TEST_F(LocalizedTextTest, ArabicIsFixedWithANegativeLineSpacingAndOtherLanguages
         EXPECT_EQ(TextOf(label).text(), s.text);
         EXPECT_FLOAT_EQ(TextOf(label).lineSpacing(), s.spacing);
     }
+}
+
+TEST_F(LocalizedTextTest, InArabicTheExtraTextTakesItsPlaceInTheRightToLeftSentence) {
+    // "Do you want to buy it for" + " 150 coins?": read from the right, the price follows the question's
+    // last word; drawn left to right, it stands left of that word, with the coins further left.
+    manager->LoadLocalizedText("Arabic");
+    auto& label = MakeLabel("Buy", " 150 عملة؟");
+    const std::string shown = TextOf(label).text();
+    EXPECT_EQ(shown, ArabicFixer::Fix("هل تريد شراءه مقابل 150 عملة؟"));
+    const auto question = shown.find(ArabicFixer::Fix("هل")), forWord = shown.find(ArabicFixer::Fix("مقابل"));
+    const auto price = shown.find("150"), coins = shown.find(ArabicFixer::Fix("عملة"));
+    ASSERT_NE(question, std::string::npos);
+    ASSERT_NE(forWord, std::string::npos);
+    ASSERT_NE(price, std::string::npos);
+    ASSERT_NE(coins, std::string::npos);
+    EXPECT_LT(coins, price);
+    EXPECT_LT(price, forWord);
+    EXPECT_LT(forWord, question);
+    label.LocalizeText();
+    EXPECT_EQ(TextOf(label).text(), shown) << "a refresh keeps it";
 }
 
 TEST_F(LocalizedTextTest, BeforeAnyTableLoadsALabelShowsNotInitializedWithItsExtraText) {

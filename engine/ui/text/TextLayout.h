@@ -13,7 +13,9 @@
 // algorithm and HarfBuzz (per run of one direction, font and script), text already in presentation forms
 // is taken glyph by glyph as it stands (see TextSettings.h); lines break at spaces within the rect's
 // width; best fit tries sizes; right-to-left runs of each line are reordered for display; the glyphs are
-// rasterised into the atlas and placed.
+// rasterised into the atlas and placed. Lines are as tall as the settings' font makes them, also where
+// a fallback font draws the glyphs (Arabic in Noto Sans), so a rect that fits a line in one language
+// fits it in all.
 //
 // Results are cached by the whole settings, so an unchanged label costs one hash look-up a frame; the
 // shaping is cached apart from the size and width, so resizing and best fit do not shape again. A cached

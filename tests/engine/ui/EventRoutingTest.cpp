@@ -186,6 +186,118 @@ TEST_F(ScrollFixture, RowsScrolledOutOfTheViewportCannotBeHit) {
         EXPECT_NE(hit.gameObject->name(), "Row");
 }
 
+// A list that scrolls up and down, holding a row that scrolls sideways, holding a card: home's layout.
+class NestedScrollFixture : public EventRouting {
+protected:
+    NestedScrollFixture() {
+        list = &MakeScrollView("List", canvas, {900, 1800}, {900, 6000}, false);
+        row = &MakeScrollView("Row", list->content()->gameObject(), {900, 400}, {3000, 400}, true);
+        RectOf(row->gameObject()).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        RectOf(row->gameObject()).SetAnchoredPosition({0, -1200});
+        card = &MakeButton("Card", row->content()->gameObject(), {300, 360});
+        RectOf(card->gameObject()).SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        RectOf(card->gameObject()).SetAnchoredPosition({1000, 0});
+        PartWayAlong();
+    }
+
+    // Both views part-way along, so that either may move either way; the card is in view.
+    void PartWayAlong() {
+        list->content()->SetAnchoredPosition({0, 600});
+        row->content()->SetAnchoredPosition({-600, 0});
+        Hold();
+    }
+
+    ScrollRect& MakeScrollView(const std::string& name, GameObject& parent, Vector2 size, Vector2 contentSize,
+                               bool sideways) {
+        GameObject& view = MakeUi(name, parent, size);
+        view.AddComponent<Image>();
+        auto& scroll = view.AddComponent<ScrollRect>();
+        scroll.SetHorizontal(sideways);
+        scroll.SetVertical(!sideways);
+        GameObject& viewport = MakeUi(name + " Viewport", view, {0, 0});
+        RectOf(viewport).Stretch();
+        viewport.AddComponent<RectMask2D>();
+        const Vector2 edge = sideways ? Vector2(0.0f, 0.5f) : Vector2(0.5f, 1.0f);
+        GameObject& content = MakeUi(name + " Content", viewport, contentSize, {0, 0}, edge);
+        RectOf(content).SetPivot(edge);
+        scroll.SetViewport(&RectOf(viewport));
+        scroll.SetContent(&RectOf(content));
+        return scroll;
+    }
+
+    Vector2 ListAt() const { return list->content()->anchoredPosition(); }
+    Vector2 RowAt() const { return row->content()->anchoredPosition(); }
+
+    ScrollRect* list = nullptr;
+    ScrollRect* row = nullptr;
+    Button* card = nullptr;
+};
+
+TEST_F(NestedScrollFixture, ADragOnACardGoesToTheNearestScrollViewAlongItsMainDirection) {
+    struct Case {
+        const char* what;
+        Vector2 move; // screen pixels, y up
+        bool listMoves, rowMoves;
+    };
+    const Case cases[] = {
+        {"up", {0, 80}, true, false},
+        {"down", {0, -80}, true, false},
+        {"mostly up, a little sideways", {-30, 80}, true, false},
+        {"left", {-80, 0}, false, true},
+        {"mostly left, a little up", {-80, 30}, false, true},
+    };
+    for (const Case& c : cases) {
+        PartWayAlong();
+        const Vector2 list0 = ListAt(), row0 = RowAt();
+        const Vector2 start = CentreOf(card->gameObject());
+        Drag(start, start + c.move, 8);
+        EXPECT_TRUE(clicks.empty()) << c.what;
+        // 80 px of drag is 240 canvas units; the other view stays where it was.
+        EXPECT_EQ(std::abs(ListAt().y - list0.y) > 150.0f, c.listMoves) << c.what;
+        EXPECT_EQ(std::abs(RowAt().x - row0.x) > 150.0f, c.rowMoves) << c.what;
+        EXPECT_FLOAT_EQ(ListAt().x, list0.x) << c.what;
+        EXPECT_FLOAT_EQ(RowAt().y, row0.y) << c.what;
+        if (c.listMoves) {
+            EXPECT_FLOAT_EQ(RowAt().x, row0.x) << c.what;
+        } else {
+            EXPECT_FLOAT_EQ(ListAt().y, list0.y) << c.what;
+        }
+        EXPECT_EQ(card->currentSelectionState(), SelectionState::Normal) << c.what;
+    }
+}
+
+TEST_F(NestedScrollFixture, TheDragStaysWithTheViewItBeganInWhenItsDirectionTurns) {
+    const Vector2 start = CentreOf(card->gameObject());
+    const float row0 = RowAt().x;
+    Down(start);
+    MoveTo(start + Vector2(0, 40)); // up: the list takes it, from here
+    MoveTo(start + Vector2(-120, 100));
+    MoveTo(start + Vector2(-200, 140));
+    Up(start + Vector2(-200, 140));
+    EXPECT_FLOAT_EQ(RowAt().x, row0);
+    EXPECT_GT(ListAt().y, 600.0f + 250.0f); // 100 px after the drag began, at a third, and its fling
+}
+
+TEST_F(NestedScrollFixture, AFingerPutOnARowStopsTheFlungListAroundIt) {
+    list->SetVelocity({0, 3000});
+    Hold(2);
+    ASSERT_GT(list->velocity().y, 0.0f);
+    Down(CentreOf(card->gameObject()));
+    EXPECT_EQ(list->velocity(), Vector2(0.0f));
+    const float stoppedAt = ListAt().y;
+    Hold(5);
+    EXPECT_FLOAT_EQ(ListAt().y, stoppedAt);
+    Up(CentreOf(card->gameObject()));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Card"}) << "the tap still clicks the card";
+}
+
+TEST_F(NestedScrollFixture, ARowThatScrollsBothWaysKeepsEveryDrag) {
+    row->SetVertical(true);
+    const Vector2 start = CentreOf(card->gameObject());
+    Drag(start, start + Vector2(0, 80), 8);
+    EXPECT_FLOAT_EQ(ListAt().y, 600.0f);
+}
+
 TEST_F(EventRouting, ACanvasGroupThatDoesNotBlockRaycastsLetsThePointerThrough) {
     Button& under = MakeButton("Under", canvas, {600, 600});
     GameObject& overlay = MakeUi("Overlay", canvas, {1125, 2436});

@@ -73,6 +73,32 @@ TEST_F(TextLabels, ALineTallerThanTheRectIsDroppedUnlessOverflowIsAllowed) {
     EXPECT_FALSE(label.Layout()->quads.empty());
 }
 
+TEST_F(TextLabels, ATitleThatFitsItsRectInLatinLettersFitsItInArabicToo) {
+    // A row title: 64 units, bold, in a rect just taller than one line of the label's font. The Arabic
+    // letters come from a fallback font that reserves far more room above and below its glyphs.
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"latin", "Space"},
+        {"arabic as typed", "الفضاء"},
+        {"arabic in presentation forms", "ﺀﺎﻀﻔﻟﺍ"},
+        {"arabic with a number", "شراء 150 عملة"},
+    };
+    float latinHeight = 0;
+    for (const Case& c : cases) {
+        Text& label = MakeLabel(c.text, {640, 90});
+        label.SetFontSize(64);
+        label.SetFontStyle(FontStyle::Bold);
+        const auto layout = label.Layout();
+        EXPECT_EQ(layout->LineCount(), 1) << c.what;
+        EXPECT_GE(layout->quads.size(), 5u) << c.what;
+        if (latinHeight == 0) latinHeight = layout->preferredHeight;
+        EXPECT_FLOAT_EQ(layout->preferredHeight, latinHeight) << c.what;
+    }
+}
+
 TEST_F(TextLabels, RecolouringALabelDoesNotLayItOutAgain) {
     Text& label = MakeLabel("Hello, slime!", {600, 200});
     const auto before = label.Layout();

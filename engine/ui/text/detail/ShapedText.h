@@ -41,7 +41,7 @@ struct ShapedText {
     std::vector<ShapedParagraph> paragraphs;
     std::vector<int> byteOffsets; // code point index -> byte offset in the UTF-8 text, plus its length
     bool visual = false;          // taken as already shaped and in display order
-    float ascent = 0;             // the largest of the fonts used
+    float ascent = 0;             // of the text's own font, not of the fallback fonts it may use
     float descent = 0;
     float lineGap = 0;
 };

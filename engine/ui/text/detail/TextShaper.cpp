@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fribidi.h>
 #include <hb.h>
-#include <set>
 
 namespace engine::detail {
 
@@ -51,7 +50,6 @@ struct TextShaper::Paragraph {
     TextDirection direction = TextDirection::Auto;
     bool visual = false;
     uint8_t baseLevel = 0;
-    std::set<const Font*>* used = nullptr;
 };
 
 TextShaper::TextShaper(FontLibrary& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
@@ -72,7 +70,6 @@ ShapedText TextShaper::Shape(std::string_view text, const Font& font, FontStyle 
     const std::u32string& chars = decoded.chars;
     out.visual = order == TextOrder::Visual || (order == TextOrder::Auto && HoldsPresentationForms(chars));
 
-    std::set<const Font*> used{&font};
     int count = static_cast<int>(chars.size());
     for (int begin = 0; count > 0;) {
         int end = begin;
@@ -85,18 +82,18 @@ ShapedText TextShaper::Shape(std::string_view text, const Font& font, FontStyle 
         paragraph.style = style;
         paragraph.direction = direction;
         paragraph.visual = out.visual;
-        paragraph.used = &used;
         ShapeParagraph(paragraph, out);
         if (end == count) break;
         // A break at the very end still opens one more, empty, paragraph.
         begin = end + (chars[end] == '\r' && end + 1 < count && chars[end + 1] == '\n' ? 2 : 1);
     }
 
-    for (const Font* f : used) {
-        out.ascent = std::max(out.ascent, f->Ascent());
-        out.descent = std::max(out.descent, f->Descent());
-        out.lineGap = std::max(out.lineGap, f->LineGap());
-    }
+    // The line's height is the text's own font's, whichever fonts draw its glyphs: fallback fonts for
+    // other scripts often reserve far more room above and below (Noto Sans Arabic about 2.1 em against
+    // Noto Sans's 1.36), and a label sized for its font must fit the same size in every language.
+    out.ascent = font.Ascent();
+    out.descent = font.Descent();
+    out.lineGap = font.LineGap();
     return out;
 }
 
@@ -191,7 +188,6 @@ void TextShaper::ChooseFonts(Paragraph& paragraph) {
         else
             chosen = previous ? previous : paragraph.primary; // shows the missing-glyph box
         paragraph.fonts[i] = previous = chosen;
-        paragraph.used->insert(chosen);
     }
 }
 
