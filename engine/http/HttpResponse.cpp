@@ -1,0 +1,25 @@
+#include "engine/http/HttpResponse.h"
+
+namespace engine {
+
+const char* ToString(HttpResult result) {
+    switch (result) {
+    case HttpResult::Success:
+        return "Success";
+    case HttpResult::HttpError:
+        return "HttpError";
+    case HttpResult::NetworkError:
+        return "NetworkError";
+    }
+    return "NetworkError";
+}
+
+HttpResponse HttpResponse::NetworkFailure(std::string url, std::string message) {
+    HttpResponse response;
+    response.result = HttpResult::NetworkError;
+    response.url = std::move(url);
+    response.error = std::move(message);
+    return response;
+}
+
+} // namespace engine
