@@ -54,7 +54,7 @@ public:
     static void Install(World& world, std::shared_ptr<HttpClient> client);
 
 protected:
-    // Takes the request over. The client sets state.client while the request runs and, when it ends,
+    // Takes the request over; state.client names this client until the request ends. The client then
     // completes the state and delivers it from Pump, never from here.
     virtual void Begin(const std::shared_ptr<detail::HttpOperationState>& state, HttpRequest request) = 0;
 

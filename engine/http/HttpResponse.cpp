@@ -22,4 +22,10 @@ HttpResponse HttpResponse::NetworkFailure(std::string url, std::string message) 
     return response;
 }
 
+void HttpResponse::SetStatus(long httpStatus) {
+    status = httpStatus;
+    result = httpStatus >= 400 ? HttpResult::HttpError : HttpResult::Success;
+    error = httpStatus >= 400 ? "HTTP " + std::to_string(httpStatus) : std::string();
+}
+
 } // namespace engine

@@ -23,6 +23,9 @@ struct HttpResponse {
     // A network error with that message.
     static HttpResponse NetworkFailure(std::string url, std::string message);
 
+    // Sets an HTTP reply's status and with it the outcome: HttpError from 400 on, else Success.
+    void SetStatus(long httpStatus);
+
     bool IsSuccess() const { return result == HttpResult::Success; }
     bool IsNetworkError() const { return result == HttpResult::NetworkError; }
     // The body as text (the bytes unchanged; replies are UTF-8 by convention).

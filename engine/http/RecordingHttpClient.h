@@ -36,9 +36,7 @@ public:
     // An HTTP reply with that status and body (status 400 and above read as HttpError).
     static HttpResponse Reply(long status, std::string_view body) {
         HttpResponse r;
-        r.status = status;
-        r.result = status >= 400 ? HttpResult::HttpError : HttpResult::Success;
-        r.error = status >= 400 ? "HTTP " + std::to_string(status) : std::string();
+        r.SetStatus(status);
         r.body.assign(body.begin(), body.end());
         return r;
     }

@@ -164,9 +164,7 @@ HttpResponse CurlTransfer::Finish(CURLcode code) {
         return HttpResponse::NetworkFailure(url_,
                                             std::string("no reply status: ") + curl_easy_strerror(info));
     response_.url = url_;
-    response_.status = status;
-    response_.result = status >= 400 ? HttpResult::HttpError : HttpResult::Success;
-    response_.error = status >= 400 ? "HTTP " + std::to_string(status) : std::string();
+    response_.SetStatus(status);
     return std::move(response_);
 }
 
