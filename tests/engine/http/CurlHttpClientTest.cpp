@@ -23,12 +23,7 @@ ServerReply Echo(const ReceivedRequest& request) {
 struct CurlClient : ::testing::Test {
     CurlHttpClient client;
 
-    HttpResponse Fetch(HttpRequest request) { return Fetch(client, std::move(request)); }
-    static HttpResponse Fetch(HttpClient& http, HttpRequest request) {
-        HttpOperation op = http.Send(std::move(request));
-        EXPECT_TRUE(PumpUntil(http, [&] { return op.IsDone(); }));
-        return op.response();
-    }
+    HttpResponse Fetch(HttpRequest request) { return test::Fetch(client, std::move(request)); }
 };
 
 TEST_F(CurlClient, PostsTheRawBodyWithTheCallersHeadersAndNoneOfItsOwn) {
@@ -182,8 +177,8 @@ TEST_F(CurlClient, EndsAReplyOverTheSizeLimitAsANetworkError) {
         return ServerReply{.body = std::string(r.target == "/big" ? 10000 : 1000, 'b')};
     });
 
-    const HttpResponse big = Fetch(small, HttpRequest::Get(server.Url("/big")));
-    const HttpResponse fits = Fetch(small, HttpRequest::Get(server.Url("/fits")));
+    const HttpResponse big = test::Fetch(small, HttpRequest::Get(server.Url("/big")));
+    const HttpResponse fits = test::Fetch(small, HttpRequest::Get(server.Url("/fits")));
 
     EXPECT_TRUE(big.IsNetworkError());
     EXPECT_THAT(big.error, HasSubstr("larger than 4096 bytes"));

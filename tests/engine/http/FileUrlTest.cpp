@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+using test::Fetch;
 using test::PumpUntil;
 using ::testing::HasSubstr;
 
@@ -24,16 +25,15 @@ struct FileAddresses : ::testing::Test {
         std::filesystem::create_directories(temp.Path() / "sub");
     }
 
-    HttpResponse Fetch(CurlHttpClient& client, HttpRequest request) {
-        HttpOperation op = client.Send(std::move(request));
-        EXPECT_FALSE(op.IsDone()) << "answers come from a pump";
-        EXPECT_TRUE(PumpUntil(client, [&] { return op.IsDone(); }));
-        return op.response();
-    }
+    std::string Url(const std::string& name) const { return "file://" + folder + "/" + name; }
 };
 
 TEST_F(FileAddresses, ReadTheWholeFileAsASuccessWithoutStatus) {
     CurlHttpClient client;
+    HttpOperation op = client.Send(HttpRequest::Get(Url("Prev_1.jpg")));
+    EXPECT_FALSE(op.IsDone()) << "answers come from a pump, also for files";
+    ASSERT_TRUE(PumpUntil(client, [&] { return op.IsDone(); }));
+
     for (const char* scheme : {"file://", "FILE://"}) {
         const HttpResponse response = Fetch(client, HttpRequest::Get(scheme + folder + "/Prev_1.jpg"));
         EXPECT_TRUE(response.IsSuccess()) << response.error;
@@ -72,19 +72,19 @@ TEST_F(FileAddresses, FailAsNetworkErrorsWhenNothingSafeCanBeRead) {
 
 TEST_F(FileAddresses, AreOnlyReadNeverPosted) {
     CurlHttpClient client;
-    const HttpResponse response = Fetch(client, HttpRequest::Post("file://" + folder + "/Prev_1.jpg", "x"));
+    const HttpResponse response = Fetch(client, HttpRequest::Post(Url("Prev_1.jpg"), "x"));
     EXPECT_TRUE(response.IsNetworkError());
     EXPECT_THAT(response.error, HasSubstr("only read"));
 }
 
 TEST_F(FileAddresses, KeepToTheReplySizeLimit) {
     CurlHttpClient client(CurlHttpClient::Options{.maxReplyBytes = picture.size() - 1});
-    const HttpResponse tooBig = Fetch(client, HttpRequest::Get("file://" + folder + "/Prev_1.jpg"));
+    const HttpResponse tooBig = Fetch(client, HttpRequest::Get(Url("Prev_1.jpg")));
     EXPECT_TRUE(tooBig.IsNetworkError());
     EXPECT_THAT(tooBig.error, HasSubstr("larger than"));
 
     CurlHttpClient exact(CurlHttpClient::Options{.maxReplyBytes = picture.size()});
-    EXPECT_TRUE(Fetch(exact, HttpRequest::Get("file://" + folder + "/Prev_1.jpg")).IsSuccess());
+    EXPECT_TRUE(Fetch(exact, HttpRequest::Get(Url("Prev_1.jpg"))).IsSuccess());
 }
 
 } // namespace

@@ -13,7 +13,6 @@ namespace engine {
 namespace {
 
 using test::LoopbackServer;
-using test::PumpUntil;
 using test::ReceivedRequest;
 using test::ServerReply;
 
@@ -37,11 +36,7 @@ struct Pictures : ::testing::Test {
         return ServerReply{.body = "<html>not a picture</html>"};
     }};
 
-    HttpResponse Fetch(const std::string& url) {
-        HttpOperation op = client.Send(HttpRequest::Get(url));
-        EXPECT_TRUE(PumpUntil(client, [&] { return op.IsDone(); }));
-        return op.response();
-    }
+    HttpResponse Fetch(const std::string& url) { return test::Fetch(client, HttpRequest::Get(url)); }
 };
 
 TEST_F(Pictures, DownloadedAsPngOrJpegBecomeTexturesOfTheirSize) {

@@ -1,6 +1,7 @@
 #include "tests/engine/http/PumpUntil.h"
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace engine::test {
@@ -26,6 +27,14 @@ int Repeat(const std::function<void()>& step, const std::function<bool()>& done,
 
 bool PumpUntil(HttpClient& client, const std::function<bool()>& done, double seconds) {
     return Repeat([&] { client.Pump(); }, done, seconds) >= 0;
+}
+
+HttpResponse Fetch(HttpClient& client, HttpRequest request, double seconds) {
+    HttpOperation op = client.Send(std::move(request));
+    EXPECT_TRUE(PumpUntil(
+        client, [&] { return op.IsDone(); }, seconds))
+        << "no answer in time";
+    return op.response();
 }
 
 int RunFramesUntil(World& world, const std::function<bool()>& done, double seconds) {

@@ -11,6 +11,8 @@ namespace engine::test {
 
 // Pumps until done() holds; false when `seconds` of wall time passed first.
 bool PumpUntil(HttpClient& client, const std::function<bool()>& done, double seconds = 10);
+// Sends the request and pumps until it ends; fails the test when `seconds` of wall time pass first.
+HttpResponse Fetch(HttpClient& client, HttpRequest request, double seconds = 10);
 // Runs frames until done() holds; the frames run, or -1 when `seconds` of wall time passed first.
 int RunFramesUntil(World& world, const std::function<bool()>& done, double seconds = 10);
 

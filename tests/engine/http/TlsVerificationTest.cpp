@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 using test::LoopbackServer;
-using test::PumpUntil;
 using test::ReceivedRequest;
 using test::ServerReply;
 using test::TestCertificates;
@@ -21,10 +20,9 @@ ServerReply Secret(const ReceivedRequest&) {
     return ServerReply{.body = "secret"};
 }
 
-HttpResponse Fetch(CurlHttpClient& client, const std::string& url) {
-    HttpOperation op = client.Send(HttpRequest::Get(url));
-    EXPECT_TRUE(PumpUntil(client, [&] { return op.IsDone(); }));
-    return op.response();
+// A client that trusts the authority of tls (and no other), its PEM file kept in temp.
+CurlHttpClient::Options Trusting(const TestCertificates& tls, const test::TempDataFolder& temp) {
+    return {.trustedCertificates = tls.WriteAuthorityPem(temp.Path())};
 }
 
 // The positive case first: with the authority trusted and the right name the same kind of server is
@@ -33,9 +31,9 @@ TEST(TlsVerification, AcceptsAServerWhoseCertificateChainsToATrustedAuthorityAnd
     test::TempDataFolder temp;
     TestCertificates tls(TestCertificates::Kind::IssuedByAuthority, "IP:127.0.0.1");
     LoopbackServer server(Secret, &tls);
-    CurlHttpClient client(CurlHttpClient::Options{.trustedCertificates = tls.WriteAuthorityPem(temp.Path())});
+    CurlHttpClient client(Trusting(tls, temp));
 
-    const HttpResponse response = Fetch(client, server.Url("/"));
+    const HttpResponse response = test::Fetch(client, HttpRequest::Get(server.Url("/")));
 
     EXPECT_TRUE(response.IsSuccess()) << response.error;
     EXPECT_EQ(response.text(), "secret");
@@ -46,7 +44,7 @@ TEST(TlsVerification, RefusesASelfSignedCertificate) {
     LoopbackServer server(Secret, &tls);
     CurlHttpClient client;
 
-    const HttpResponse response = Fetch(client, server.Url("/"));
+    const HttpResponse response = test::Fetch(client, HttpRequest::Get(server.Url("/")));
 
     EXPECT_TRUE(response.IsNetworkError());
     EXPECT_THAT(response.error, HasSubstr("certificate"));
@@ -59,9 +57,9 @@ TEST(TlsVerification, RefusesATrustedCertificateForAnotherHost) {
     test::TempDataFolder temp;
     TestCertificates tls(TestCertificates::Kind::IssuedByAuthority, "DNS:other.test");
     LoopbackServer server(Secret, &tls);
-    CurlHttpClient client(CurlHttpClient::Options{.trustedCertificates = tls.WriteAuthorityPem(temp.Path())});
+    CurlHttpClient client(Trusting(tls, temp));
 
-    const HttpResponse response = Fetch(client, server.Url("/"));
+    const HttpResponse response = test::Fetch(client, HttpRequest::Get(server.Url("/")));
 
     EXPECT_TRUE(response.IsNetworkError());
     EXPECT_THAT(response.error, HasSubstr("127.0.0.1"));
