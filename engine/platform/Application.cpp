@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/DeviceId.h"
+#include "engine/http/CurlHttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessScript.h"
 #include "engine/platform/SdlInput.h"
@@ -103,6 +104,8 @@ void Application::MakeServices() {
     auto gallery = std::make_shared<DesktopGalleryPicker>(settings->GetString(DesktopGalleryPicker::kSetting));
     world_.SetService<GalleryPicker>(gallery);
     world_.AddFrameHook(FramePhase::Input, [gallery](World&) { gallery->Pump(); });
+
+    HttpClient::Install(world_, std::make_shared<CurlHttpClient>());
 
     WorldAudio::Install(world_, std::make_shared<AudioDevice>());
 }

@@ -11,6 +11,8 @@
 //   WaitUntil{predicate}   until predicate() holds, checked once a frame; no wait if it holds already
 //   co_await handle        until that routine ends (no wait if it is not running)
 //   co_await Other()       Other() runs as a child on the same owner at once; the caller resumes when it ends
+// An HTTP request is awaited as a WaitUntil over its handle: `co_await op.Completion();`
+// (engine/http/HttpOperation.h).
 
 #include <functional>
 
