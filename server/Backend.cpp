@@ -4,10 +4,15 @@
 #include "server/CuratedContentFile.h"
 #include "server/SqliteStorage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace plimmo::server {
+
+namespace {
+constexpr int kMaxStoreConnections = 16;
+} // namespace
 
 Backend::Backend(BackendSetup setup) : setup_(std::move(setup)) {
     if (!setup_.signIn) setup_.signIn = std::make_shared<RefusingSignInCheck>();
@@ -37,9 +42,10 @@ bool Backend::OpenStore(std::string& error) {
     std::error_code made;
     std::filesystem::create_directories(setup_.options.dataDir, made);
     try {
-        // One connection per serving thread, and one for the start-up work.
-        storage_ = std::make_unique<SqliteStorage>(SqliteStorageOptions{
-            setup_.options.dataDir / kStoreFileName, setup_.options.threads + 1, setup_.syncEveryCommit});
+        // Requests hold a connection only for one operation, so a few serve many threads.
+        int connections = std::min(setup_.options.threads, kMaxStoreConnections);
+        storage_ = std::make_unique<SqliteStorage>(
+            SqliteStorageOptions{setup_.options.dataDir / kStoreFileName, connections, setup_.syncEveryCommit});
     } catch (const StorageError& e) {
         error = e.what();
         return false;

@@ -29,7 +29,7 @@ struct BackendOptions {
     std::filesystem::path certFile;
     std::filesystem::path keyFile;
     std::filesystem::path contentFile;
-    int threads = 16;
+    int threads = 64;
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
     BackendValues values;
     std::vector<engine::Settings::Assignment> settings;

@@ -10,6 +10,9 @@ namespace {
 
 // Connections stay open for this many requests, so a client's page loads reuse one connection.
 constexpr std::size_t kKeepAliveRequests = 100000;
+// A connection holds its serving thread while it waits for the next request; an idle one lets go
+// after this long, so idle devices do not keep the threads from new ones.
+constexpr time_t kKeepAliveIdleSeconds = 2;
 
 void Send(const EdgeReply& reply, bool sealed, httplib::Response& response) {
     response.status = reply.status;
@@ -53,6 +56,7 @@ void BackendServer::Route() {
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http_->set_tcp_nodelay(true);
     http_->set_keep_alive_max_count(kKeepAliveRequests);
+    http_->set_keep_alive_timeout(kKeepAliveIdleSeconds);
     http_->set_payload_max_length(settings_.maxBodyBytes);
     bool sealed = edge_.Cipher().Encrypted();
     http_->Post(std::string(kBackendPathPrefix) + "(.*)",

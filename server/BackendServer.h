@@ -1,6 +1,8 @@
 #pragma once
 // The backend's HTTP side: POST requests under "/plimmoBackend/v1/" go to the request edge, with a
-// pool of serving threads, keep-alive connections and no delay on small replies. With a certificate
+// pool of serving threads, keep-alive connections and no delay on small replies. Each open connection
+// holds one serving thread (idle ones let go after two seconds), so the pool is sized for the devices
+// talking at once, not for the processor. With a certificate
 // it serves TLS through OpenSSL. Bodies are read up to the size limit; a longer one is not read and is
 // answered with a failure record.
 //
@@ -31,7 +33,7 @@ struct ListenSettings {
     int port = 0;
     std::filesystem::path certFile; // both set: TLS
     std::filesystem::path keyFile;
-    int threads = 16;
+    int threads = 64;
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
 };
 
