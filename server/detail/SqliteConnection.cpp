@@ -21,6 +21,8 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, bool syncE
     Execute("PRAGMA journal_mode = WAL");
     Execute(syncEveryCommit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     Execute("PRAGMA foreign_keys = ON");
+    // Reads map the file instead of copying pages through each connection's own cache.
+    Execute("PRAGMA mmap_size = 268435456");
 }
 
 SqliteConnection::~SqliteConnection() {
