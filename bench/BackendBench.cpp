@@ -34,7 +34,8 @@ public:
         options.dataDir = folder_;
         options.threads = 16;
         // Seeding needs no disk syncs; the benchmark itself only reads.
-        backend_ = std::make_unique<Backend>(BackendSetup{.options = options, .cipher = kCipher, .syncEveryCommit = false});
+        backend_ = std::make_unique<Backend>(
+            BackendSetup{.options = options, .cipher = kCipher, .syncEveryCommit = false});
         std::string error;
         if (!backend_->Start(error)) throw std::runtime_error(error);
         Seed(*backend_->Store());
@@ -73,7 +74,8 @@ private:
                                   R"("PlimmoColor":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},"ShapeName":"Heart",)"
                                   R"("Icon":"/Prev_3.jpg","Background":"Wood","Sprinkle":{"PerSprinkle":[]},)"
                                   R"("Locked":false,"featured":false})";
-            std::int64_t slimeId = store.SaveOwnSlime(author.deviceRow, {id, content, ""}, 1'767'225'600'000 + s);
+            std::int64_t slimeId =
+                store.SaveOwnSlime(author.deviceRow, {id, content, ""}, 1'767'225'600'000 + s);
             store.SetCommunity(slimeId, author.deviceRow, true);
             slimeIds_.push_back(slimeId);
         }
@@ -108,17 +110,20 @@ ClientResult RunClient(int port, int index, const std::vector<std::int64_t>& sli
     httplib::Client http("127.0.0.1", port);
     http.set_keep_alive(true);
     http.set_tcp_nodelay(true);
-    httplib::Headers headers = {{"User-Agent", "Android"},
-                                {"deviceid", cipher.Seal(R"({"device_id":")" + deviceId + "\"}", kCipher.headerKey)}};
+    httplib::Headers headers = {
+        {"User-Agent", "Android"},
+        {"deviceid", cipher.Seal(R"({"device_id":")" + deviceId + "\"}", kCipher.headerKey)}};
     std::mt19937 random(static_cast<unsigned>(index));
     std::uniform_int_distribution<std::size_t> anywhere(0, slimeIds.size() - 1);
     ClientResult result;
     result.latenciesMs.reserve(kPagesPerClient);
     for (int i = 0; i < kPagesPerClient; ++i) {
         std::int64_t page = i % 4 == 0 ? 0 : slimeIds[anywhere(random)];
-        std::string body = cipher.Seal(R"({"page":)" + std::to_string(page) + R"(,"editors_pick":0})", deviceKey);
+        std::string body =
+            cipher.Seal(R"({"page":)" + std::to_string(page) + R"(,"editors_pick":0})", deviceKey);
         auto start = Clock::now();
-        httplib::Result reply = http.Post("/plimmoBackend/v1/slimes/getCommunitySlimes", headers, body, "text/plain");
+        httplib::Result reply =
+            http.Post("/plimmoBackend/v1/slimes/getCommunitySlimes", headers, body, "text/plain");
         std::optional<std::string> text = reply ? cipher.Open(reply->body, deviceKey) : std::nullopt;
         result.latenciesMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         if (!text || !text->starts_with(R"({"status":200,)")) ++result.failed;
@@ -128,7 +133,8 @@ ClientResult RunClient(int port, int index, const std::vector<std::int64_t>& sli
 
 double Percentile(std::vector<double>& values, double fraction) {
     if (values.empty()) return 0.0;
-    std::size_t at = std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())));
+    std::size_t at =
+        std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
     return values[at];
 }
@@ -166,7 +172,8 @@ void BM_StorePage(benchmark::State& state) {
     std::mt19937 random(3);
     std::uniform_int_distribution<std::size_t> anywhere(0, backend.SlimeIds().size() - 1);
     for (auto _ : state) {
-        CommunityPage page = backend.Store().CommunitySlimes({.afterSlimeId = backend.SlimeIds()[anywhere(random)], .askingUser = 101});
+        CommunityPage page = backend.Store().CommunitySlimes(
+            {.afterSlimeId = backend.SlimeIds()[anywhere(random)], .askingUser = 101});
         benchmark::DoNotOptimize(page);
     }
 }

@@ -44,8 +44,8 @@ bool Backend::OpenStore(std::string& error) {
     try {
         // Requests hold a connection only for one operation, so a few serve many threads.
         int connections = std::min(setup_.options.threads, kMaxStoreConnections);
-        storage_ = std::make_unique<SqliteStorage>(
-            SqliteStorageOptions{setup_.options.dataDir / kStoreFileName, connections, setup_.syncEveryCommit});
+        storage_ = std::make_unique<SqliteStorage>(SqliteStorageOptions{
+            setup_.options.dataDir / kStoreFileName, connections, setup_.syncEveryCommit});
     } catch (const StorageError& e) {
         error = e.what();
         return false;

@@ -25,7 +25,9 @@ bool BackendCipher::Valid() const {
     return !settings_.encrypted || settings_.headerKey.size() == engine::crypto::kAes128KeyBytes;
 }
 
-std::string BackendCipher::DeviceKey(std::string_view deviceId) { return engine::crypto::DeviceBodyKey(deviceId); }
+std::string BackendCipher::DeviceKey(std::string_view deviceId) {
+    return engine::crypto::DeviceBodyKey(deviceId);
+}
 
 std::string BackendCipher::Seal(std::string_view text, std::string_view key) const {
     if (!settings_.encrypted) return std::string(text);

@@ -10,9 +10,12 @@ namespace {
 
 bool HasShape(const engine::json::Value& body, BodyShape shape) {
     switch (shape) {
-    case BodyShape::Object: return body.is_object();
-    case BodyShape::Array: return body.is_array();
-    case BodyShape::Any: return true;
+    case BodyShape::Object:
+        return body.is_object();
+    case BodyShape::Array:
+        return body.is_array();
+    case BodyShape::Any:
+        return true;
     }
     return false;
 }
@@ -63,10 +66,12 @@ ReplyRecord BackendEdge::Checked(const EdgeRequest& request, const std::string& 
     if (request.bodyTooLarge) return ReplyRecord::Failure(413, "the body is too large");
     std::string key = endpoint->registration ? cipher_.HeaderKey() : BackendCipher::DeviceKey(deviceId);
     // An empty body stands for the empty record.
-    std::optional<std::string> text = request.body.empty() ? std::string("{}") : cipher_.Open(request.body, key);
+    std::optional<std::string> text =
+        request.body.empty() ? std::string("{}") : cipher_.Open(request.body, key);
     if (!text) return ReplyRecord::Failure(400, "the body does not decipher");
     std::optional<engine::json::Value> body = engine::json::Parse(*text);
-    if (!body || !HasShape(*body, endpoint->shape)) return ReplyRecord::Failure(400, "the body is not the record");
+    if (!body || !HasShape(*body, endpoint->shape))
+        return ReplyRecord::Failure(400, "the body is not the record");
     return Run(*endpoint, BackendRequest{deviceId, device, *body, clock_()});
 }
 

@@ -3,7 +3,8 @@
 namespace plimmo::server {
 
 Endpoint ServiceEndpoint(BackendServices& services, ServiceHandler handler, BodyShape shape) {
-    return {.shape = shape, .handler = [&services, handler](const BackendRequest& r) { return handler(services, r); }};
+    return {.shape = shape,
+            .handler = [&services, handler](const BackendRequest& r) { return handler(services, r); }};
 }
 
 EndpointTable MakeBackendEndpoints(BackendServices& services) {

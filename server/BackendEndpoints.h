@@ -9,7 +9,8 @@ namespace plimmo::server {
 
 using ServiceHandler = ReplyRecord (*)(BackendServices&, const BackendRequest&);
 // An endpoint whose handler gets the services with each request.
-Endpoint ServiceEndpoint(BackendServices& services, ServiceHandler handler, BodyShape shape = BodyShape::Object);
+Endpoint ServiceEndpoint(BackendServices& services, ServiceHandler handler,
+                         BodyShape shape = BodyShape::Object);
 
 // Registration, the local-push schedule, push ids, and the invitation and presence paths that the
 // chat service carries instead.

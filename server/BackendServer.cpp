@@ -29,7 +29,9 @@ std::string_view EndpointPathOf(std::string_view path) {
 BackendServer::BackendServer(const BackendEdge& edge, ListenSettings settings)
     : edge_(edge), settings_(std::move(settings)) {}
 
-BackendServer::~BackendServer() { Stop(); }
+BackendServer::~BackendServer() {
+    Stop();
+}
 
 bool BackendServer::Bind(std::string& error) {
     if (settings_.certFile.empty()) {
@@ -59,16 +61,16 @@ void BackendServer::Route() {
     http_->set_keep_alive_timeout(kKeepAliveIdleSeconds);
     http_->set_payload_max_length(settings_.maxBodyBytes);
     bool sealed = edge_.Cipher().Encrypted();
-    http_->Post(std::string(kBackendPathPrefix) + "(.*)",
-                [this, sealed](const httplib::Request& request, httplib::Response& response) {
-                    std::string header = request.get_header_value("deviceid");
-                    Send(edge_.Answer({EndpointPathOf(request.path), header, request.body}), sealed, response);
-                });
+    http_->Post(std::string(kBackendPathPrefix) + "(.*)", [this, sealed](const httplib::Request& request,
+                                                                         httplib::Response& response) {
+        std::string header = request.get_header_value("deviceid");
+        Send(edge_.Answer({EndpointPathOf(request.path), header, request.body}), sealed, response);
+    });
     // Answers what the routes did not: a body over the limit goes through the edge (so an unknown
     // device still learns it must register); other misses get a plain failure record.
     using Outcome = httplib::Server::HandlerResponse;
     httplib::Server::HandlerWithResponse answerMiss = [this, sealed](const httplib::Request& request,
-                                                                      httplib::Response& response) {
+                                                                     httplib::Response& response) {
         if (!response.body.empty()) return Outcome::Unhandled;
         if (response.status == 413 && request.method == "POST") {
             std::string header = request.get_header_value("deviceid");
@@ -85,8 +87,8 @@ void BackendServer::Route() {
 std::string BackendServer::BaseUrl() const {
     bool v6 = settings_.host.find(':') != std::string::npos;
     std::string host = v6 ? "[" + settings_.host + "]" : settings_.host;
-    return std::string(settings_.certFile.empty() ? "http" : "https") + "://" + host + ":" + std::to_string(port_) +
-           kBackendPathPrefix;
+    return std::string(settings_.certFile.empty() ? "http" : "https") + "://" + host + ":" +
+           std::to_string(port_) + kBackendPathPrefix;
 }
 
 void BackendServer::Run() {

@@ -43,7 +43,8 @@ ReplyRecord Like(BackendServices& services, const BackendRequest& request) {
     std::int64_t slimeId = reader.ServerId("_id");
     std::string type = reader.Text("type", 16);
     if (!reader.Ok()) return reader.Refusal();
-    if (type != "like" && type != "dislike") return ReplyRecord::Failure(400, "\"type\" is neither like nor dislike");
+    if (type != "like" && type != "dislike")
+        return ReplyRecord::Failure(400, "\"type\" is neither like nor dislike");
     if (!services.storage.SetLike(slimeId, request.device.userId, type == "like"))
         return ReplyRecord::Failure(404, "no such community slime");
     return ReplyRecord::Success();
@@ -56,8 +57,10 @@ ReplyRecord CommunityPageOf(BackendServices& services, const BackendRequest& req
     std::int64_t after = reader.Integer("page", 0, kLargestId, 0);
     bool picks = reader.Integer("editors_pick", 0, 1, 0) == 1;
     if (!reader.Ok()) return reader.Refusal();
-    CommunityPage page = services.storage.CommunitySlimes(
-        {.editorsPicks = picks, .afterSlimeId = after, .askingUser = request.device.userId, .size = kPageSize});
+    CommunityPage page = services.storage.CommunitySlimes({.editorsPicks = picks,
+                                                           .afterSlimeId = after,
+                                                           .askingUser = request.device.userId,
+                                                           .size = kPageSize});
     std::int64_t next = page.hasNext ? page.slimes.back().slimeId : 0;
     return ReplyRecord::Success(CommunityData(page.slimes, page.hasNext, next));
 }

@@ -55,7 +55,8 @@ std::optional<std::vector<std::string>> ObjectsOf(const Value& list) {
 std::optional<std::vector<std::int64_t>> IdsOf(const Value& list) {
     std::vector<std::int64_t> ids;
     for (const Value& entry : list) {
-        std::optional<std::int64_t> id = entry.is_string() ? ParseServerId(entry.get<std::string>()) : std::nullopt;
+        std::optional<std::int64_t> id =
+            entry.is_string() ? ParseServerId(entry.get<std::string>()) : std::nullopt;
         if (!id) return std::nullopt;
         ids.push_back(*id);
     }
@@ -78,7 +79,8 @@ std::optional<CuratedContent> ReadCuratedContent(std::string_view text, std::str
         return std::nullopt;
     }
     CuratedContent content;
-    if (const Value* list = ListAt(*root, "notifications", fault); list && !ReadWindows(*list, content, fault))
+    if (const Value* list = ListAt(*root, "notifications", fault);
+        list && !ReadWindows(*list, content, fault))
         return std::nullopt;
     if (const Value* list = ListAt(*root, "featured", fault)) {
         content.featuredItems = ObjectsOf(*list);

@@ -56,8 +56,10 @@ std::optional<StatsEntry> StatsEntryOf(const engine::json::Value& entry) {
     return stats;
 }
 
-template <StatsHolderKind holder> ReplyRecord Stats(BackendServices& services, const BackendRequest& request) {
-    if (request.body.size() > kMaxStatsEntries) return ReplyRecord::Failure(400, "too many statistics entries");
+template <StatsHolderKind holder>
+ReplyRecord Stats(BackendServices& services, const BackendRequest& request) {
+    if (request.body.size() > kMaxStatsEntries)
+        return ReplyRecord::Failure(400, "too many statistics entries");
     std::vector<StatsEntry> entries;
     for (const engine::json::Value& entry : request.body) {
         std::optional<StatsEntry> stats = StatsEntryOf(entry);
@@ -73,7 +75,8 @@ template <StatsHolderKind holder> ReplyRecord Stats(BackendServices& services, c
 void AddFeedbackEndpoints(EndpointTable& table, BackendServices& services) {
     table.Add("feed/submit", ServiceEndpoint(services, Rating));
     table.Add("stats", ServiceEndpoint(services, Stats<StatsHolderKind::Usage>, BodyShape::Array));
-    table.Add("stats/featured", ServiceEndpoint(services, Stats<StatsHolderKind::Featured>, BodyShape::Array));
+    table.Add("stats/featured",
+              ServiceEndpoint(services, Stats<StatsHolderKind::Featured>, BodyShape::Array));
 }
 
 } // namespace plimmo::server

@@ -66,7 +66,9 @@ ReplyRecord Picture(BackendServices& services, const BackendRequest& request) {
 } // namespace
 
 void AddSlimeEndpoints(EndpointTable& table, BackendServices& services) {
-    auto add = [&](const char* path, ServiceHandler handler) { table.Add(path, ServiceEndpoint(services, handler)); };
+    auto add = [&](const char* path, ServiceHandler handler) {
+        table.Add(path, ServiceEndpoint(services, handler));
+    };
     add("slimes/featured", Featured);
     add("slimes/all", AllCategories);
     add("slimes/own", OwnSlimes);

@@ -19,12 +19,15 @@ std::string WithKeys(const std::string& content, const std::string& keys) {
 }
 
 std::string OwnKeys(const StoredSlime& slime) {
-    return "\"_id\":\"" + std::to_string(slime.slimeId) + "\",\"uploaded\":" + (slime.isCommunity ? "true" : "false");
+    return "\"_id\":\"" + std::to_string(slime.slimeId) +
+           "\",\"uploaded\":" + (slime.isCommunity ? "true" : "false");
 }
 
 } // namespace
 
-std::string CommunityUserName(const UserInfo& user) { return user.name + "#" + std::to_string(user.userId); }
+std::string CommunityUserName(const UserInfo& user) {
+    return user.name + "#" + std::to_string(user.userId);
+}
 
 std::string IsoUtcTime(std::int64_t unixMs) {
     std::int64_t seconds = unixMs >= 0 ? unixMs / 1000 : (unixMs - 999) / 1000;
@@ -33,12 +36,14 @@ std::string IsoUtcTime(std::int64_t unixMs) {
     std::tm utc{};
     gmtime_r(&time, &utc);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
     return text;
 }
 
-std::string OwnSlimeRecord(const StoredSlime& slime) { return WithKeys(slime.content, OwnKeys(slime)); }
+std::string OwnSlimeRecord(const StoredSlime& slime) {
+    return WithKeys(slime.content, OwnKeys(slime));
+}
 
 std::string CommunitySlimeRecord(const StoredSlime& slime) {
     std::string keys = OwnKeys(slime);

@@ -17,9 +17,9 @@ namespace {
 constexpr const char* kDefaultUserName = "SlimeMaster";
 
 // The columns SlimeFromRow reads; ?4 is the asking user.
-#define PLIMMO_SLIME_COLUMNS \
-    "SELECT s.id, s.content, s.is_community, s.created_ms, s.likes, u.id, u.name, " \
-    "EXISTS (SELECT 1 FROM likes l WHERE l.slime_id = s.id AND l.user_id = ?4) " \
+#define PLIMMO_SLIME_COLUMNS                                                                                 \
+    "SELECT s.id, s.content, s.is_community, s.created_ms, s.likes, u.id, u.name, "                          \
+    "EXISTS (SELECT 1 FROM likes l WHERE l.slime_id = s.id AND l.user_id = ?4) "                             \
     "FROM slimes s JOIN devices d ON d.id = s.device_row JOIN users u ON u.id = d.user_id "
 
 // The row values after the anchor (?1, ?2, ?3) let SQLite seek in the partial index instead of
@@ -50,6 +50,20 @@ StoredSlime SlimeFromRow(const SqliteStatement& row) {
 std::optional<UserInfo> FindUser(SqliteConnection& db, std::int64_t userId) {
     auto row = db.Use("SELECT id, name FROM users WHERE id = ?1");
     row.Bind(1, userId);
+    if (!row.Step()) return std::nullopt;
+    return UserInfo{row.Int(0), row.Text(1)};
+}
+
+std::optional<DeviceRef> FindDeviceIn(SqliteConnection& db, std::string_view deviceId) {
+    auto row = db.Use("SELECT id, user_id FROM devices WHERE device_id = ?1");
+    row.Bind(1, deviceId);
+    if (!row.Step()) return std::nullopt;
+    return DeviceRef{row.Int(0), row.Int(1)};
+}
+
+std::optional<UserInfo> FindAccountHolder(SqliteConnection& db, std::string_view facebookId) {
+    auto row = db.Use("SELECT id, name FROM users WHERE facebook_id = ?1");
+    row.Bind(1, facebookId);
     if (!row.Step()) return std::nullopt;
     return UserInfo{row.Int(0), row.Text(1)};
 }
@@ -105,21 +119,20 @@ DeviceRef SqliteStorage::RegisterDevice(std::string_view deviceId, std::string_v
                                         std::int64_t nowMs) {
     auto db = pool_.Acquire();
     SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
-    DeviceRef device;
-    {
-        auto found = db->Use("SELECT id, user_id FROM devices WHERE device_id = ?1");
-        found.Bind(1, deviceId);
-        if (found.Step()) device = {found.Int(0), found.Int(1)};
-    }
+    DeviceRef device = FindDeviceIn(*db, deviceId).value_or(DeviceRef{});
     if (device.deviceRow != 0) {
-        db->Use("UPDATE devices SET name = ?2 WHERE id = ?1").Bind(1, device.deviceRow).Bind(2, deviceName).Run();
+        db->Use("UPDATE devices SET name = ?2 WHERE id = ?1")
+            .Bind(1, device.deviceRow)
+            .Bind(2, deviceName)
+            .Run();
     } else {
         db->Use("INSERT INTO users (name, created_ms) VALUES (?1, ?2)")
             .Bind(1, std::string_view(kDefaultUserName))
             .Bind(2, nowMs)
             .Run();
         device.userId = db->LastInsertId();
-        auto insert = db->Use("INSERT INTO devices (device_id, user_id, name, registered_ms) VALUES (?1, ?2, ?3, ?4)");
+        auto insert =
+            db->Use("INSERT INTO devices (device_id, user_id, name, registered_ms) VALUES (?1, ?2, ?3, ?4)");
         insert.Bind(1, deviceId).Bind(2, device.userId).Bind(3, deviceName).Bind(4, nowMs).Run();
         device.deviceRow = db->LastInsertId();
     }
@@ -129,10 +142,7 @@ DeviceRef SqliteStorage::RegisterDevice(std::string_view deviceId, std::string_v
 
 std::optional<DeviceRef> SqliteStorage::FindDevice(std::string_view deviceId) {
     auto db = pool_.Acquire();
-    auto found = db->Use("SELECT id, user_id FROM devices WHERE device_id = ?1");
-    found.Bind(1, deviceId);
-    if (!found.Step()) return std::nullopt;
-    return DeviceRef{found.Int(0), found.Int(1)};
+    return FindDeviceIn(*db, deviceId);
 }
 
 void SqliteStorage::SetPushId(std::int64_t deviceRow, std::string_view pushId) {
@@ -155,23 +165,18 @@ UserInfo SqliteStorage::RenameUser(std::int64_t userId, std::string_view name) {
 
 std::optional<UserInfo> SqliteStorage::UserByFacebookId(std::string_view facebookId) {
     auto db = pool_.Acquire();
-    auto row = db->Use("SELECT id, name FROM users WHERE facebook_id = ?1");
-    row.Bind(1, facebookId);
-    if (!row.Step()) return std::nullopt;
-    return UserInfo{row.Int(0), row.Text(1)};
+    return FindAccountHolder(*db, facebookId);
 }
 
 UserInfo SqliteStorage::SignIn(std::int64_t deviceRow, std::string_view facebookId) {
     auto db = pool_.Acquire();
     SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
-    std::int64_t holder = 0;
-    {
-        auto row = db->Use("SELECT id FROM users WHERE facebook_id = ?1");
-        row.Bind(1, facebookId);
-        if (row.Step()) holder = row.Int(0);
-    }
-    if (holder != 0)
-        db->Use("UPDATE devices SET user_id = ?2 WHERE id = ?1").Bind(1, deviceRow).Bind(2, holder).Run();
+    std::optional<UserInfo> holder = FindAccountHolder(*db, facebookId);
+    if (holder)
+        db->Use("UPDATE devices SET user_id = ?2 WHERE id = ?1")
+            .Bind(1, deviceRow)
+            .Bind(2, holder->userId)
+            .Run();
     else
         db->Use("UPDATE users SET facebook_id = ?2 WHERE id = ?1")
             .Bind(1, UserOfDevice(*db, deviceRow))
@@ -200,7 +205,8 @@ RETURNING id)sql");
     if (slime.picture.empty())
         db->Use("DELETE FROM pictures WHERE slime_id = ?1").Bind(1, slimeId).Run();
     else
-        db->Use("INSERT INTO pictures VALUES (?1, ?2) ON CONFLICT (slime_id) DO UPDATE SET bytes = excluded.bytes")
+        db->Use("INSERT INTO pictures VALUES (?1, ?2) ON CONFLICT (slime_id) DO UPDATE SET bytes = "
+                "excluded.bytes")
             .Bind(1, slimeId)
             .BindBlob(2, slime.picture)
             .Run();
@@ -210,7 +216,10 @@ RETURNING id)sql");
 
 bool SqliteStorage::DeleteOwnSlime(std::int64_t deviceRow, std::string_view localId) {
     auto db = pool_.Acquire();
-    db->Use("DELETE FROM slimes WHERE device_row = ?1 AND local_id = ?2").Bind(1, deviceRow).Bind(2, localId).Run();
+    db->Use("DELETE FROM slimes WHERE device_row = ?1 AND local_id = ?2")
+        .Bind(1, deviceRow)
+        .Bind(2, localId)
+        .Run();
     return db->Changes() > 0;
 }
 
@@ -262,9 +271,15 @@ bool SqliteStorage::SetLike(std::int64_t slimeId, std::int64_t userId, bool like
     if (like)
         db->Use("INSERT OR IGNORE INTO likes VALUES (?1, ?2)").Bind(1, slimeId).Bind(2, userId).Run();
     else
-        db->Use("DELETE FROM likes WHERE slime_id = ?1 AND user_id = ?2").Bind(1, slimeId).Bind(2, userId).Run();
+        db->Use("DELETE FROM likes WHERE slime_id = ?1 AND user_id = ?2")
+            .Bind(1, slimeId)
+            .Bind(2, userId)
+            .Run();
     if (db->Changes() > 0)
-        db->Use("UPDATE slimes SET likes = likes + ?2 WHERE id = ?1").Bind(1, slimeId).Bind(2, like ? 1 : -1).Run();
+        db->Use("UPDATE slimes SET likes = likes + ?2 WHERE id = ?1")
+            .Bind(1, slimeId)
+            .Bind(2, like ? 1 : -1)
+            .Run();
     transaction.Commit();
     return true;
 }
@@ -313,8 +328,8 @@ bool SqliteStorage::ClaimDay(std::int64_t userId, std::int64_t dayNumber) {
 
 void SqliteStorage::AddRating(std::int64_t deviceRow, const RatingEntry& rating, std::int64_t nowMs) {
     auto db = pool_.Acquire();
-    auto insert = db->Use(
-        "INSERT INTO ratings (device_row, rating, message, rating_group, created_ms) VALUES (?1, ?2, ?3, ?4, ?5)");
+    auto insert = db->Use("INSERT INTO ratings (device_row, rating, message, rating_group, created_ms) "
+                          "VALUES (?1, ?2, ?3, ?4, ?5)");
     insert.Bind(1, deviceRow).Bind(2, std::int64_t{rating.rating}).Bind(3, rating.message);
     insert.Bind(4, rating.group).Bind(5, nowMs).Run();
 }
@@ -335,8 +350,8 @@ DO UPDATE SET used_count = used_count + excluded.used_count, time_spent = time_s
 std::vector<StatsEntry> SqliteStorage::Stats(StatsHolderKind holder) {
     auto db = pool_.Acquire();
     std::vector<StatsEntry> entries;
-    auto row = db->Use(
-        "SELECT identifier, app_version, used_count, time_spent FROM stats WHERE holder = ?1 ORDER BY identifier, app_version");
+    auto row = db->Use("SELECT identifier, app_version, used_count, time_spent FROM stats WHERE holder = ?1 "
+                       "ORDER BY identifier, app_version");
     row.Bind(1, static_cast<std::int64_t>(holder));
     while (row.Step())
         entries.push_back({row.Text(0), row.Text(1), row.Int(2), row.Int(3)});
@@ -351,7 +366,8 @@ void SqliteStorage::ReplaceCurated(const CuratedContent& content) {
         ReplaceRecords(*db, "DELETE FROM featured_items", "INSERT INTO featured_items VALUES (?1, ?2)",
                        *content.featuredItems);
     if (content.categories)
-        ReplaceRecords(*db, "DELETE FROM categories", "INSERT INTO categories VALUES (?1, ?2)", *content.categories);
+        ReplaceRecords(*db, "DELETE FROM categories", "INSERT INTO categories VALUES (?1, ?2)",
+                       *content.categories);
     if (content.editorsPicks) ReplaceEditorsPicks(*db, *content.editorsPicks);
     transaction.Commit();
 }
@@ -359,7 +375,8 @@ void SqliteStorage::ReplaceCurated(const CuratedContent& content) {
 std::vector<PushWindow> SqliteStorage::PushWindows() {
     auto db = pool_.Acquire();
     std::vector<PushWindow> windows;
-    auto row = db->Use("SELECT start_ms, end_ms, duration, message, type FROM push_windows ORDER BY position");
+    auto row =
+        db->Use("SELECT start_ms, end_ms, duration, message, type FROM push_windows ORDER BY position");
     while (row.Step())
         windows.push_back({row.Int(0), row.Int(1), static_cast<int>(row.Int(2)), row.Text(3),
                            static_cast<int>(row.Int(4))});

@@ -85,14 +85,18 @@ std::optional<Value> CheckedSprinkles(const Value& value) {
 std::optional<Value> CheckedValue(const Value& value, Kind kind) {
     if (value.is_null()) return value;
     switch (kind) {
-    case Kind::Flag: return value.is_boolean() ? std::optional<Value>(value) : std::nullopt;
-    case Kind::Number: return value.is_number() ? std::optional<Value>(value) : std::nullopt;
+    case Kind::Flag:
+        return value.is_boolean() ? std::optional<Value>(value) : std::nullopt;
+    case Kind::Number:
+        return value.is_number() ? std::optional<Value>(value) : std::nullopt;
     case Kind::Text:
         if (!value.is_string() || value.get_ref<const std::string&>().size() > kMaxSlimeTextBytes)
             return std::nullopt;
         return value;
-    case Kind::Colour: return CheckedColour(value);
-    case Kind::Sprinkles: return CheckedSprinkles(value);
+    case Kind::Colour:
+        return CheckedColour(value);
+    case Kind::Sprinkles:
+        return CheckedSprinkles(value);
     }
     return std::nullopt;
 }

@@ -12,7 +12,9 @@ constexpr std::size_t kMaxTokenBytes = 4096;
 constexpr std::size_t kMaxDeviceNameBytes = 128;
 constexpr std::int64_t kDayMs = 86'400'000;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // A name others will read: 1 to 32 characters, no control characters, and no "#", which separates
 // the name from the user id in what the app keeps and shows.
@@ -27,7 +29,8 @@ bool IsAcceptableName(std::string_view name) {
 }
 
 ReplyRecord UserReply(const UserInfo& user) {
-    engine::json::Value data = {{"user", {{"_id", std::to_string(user.userId)}, {"username", CommunityUserName(user)}}}};
+    engine::json::Value data = {
+        {"user", {{"_id", std::to_string(user.userId)}, {"username", CommunityUserName(user)}}}};
     return ReplyRecord::Success(JsonText(data));
 }
 
@@ -36,7 +39,8 @@ ReplyRecord Rename(BackendServices& services, const BackendRequest& request) {
     std::string name = reader.Text("username", 4 * kMaxUserNameCharacters);
     if (!reader.Ok()) return reader.Refusal();
     if (!IsAcceptableName(name))
-        return ReplyRecord::Failure(400, "a name has 1 to 32 characters, without \"#\" or control characters");
+        return ReplyRecord::Failure(400,
+                                    "a name has 1 to 32 characters, without \"#\" or control characters");
     return UserReply(services.storage.RenameUser(request.device.userId, name));
 }
 
@@ -54,7 +58,8 @@ ReplyRecord UserByAccount(BackendServices& services, const BackendRequest& reque
     BodyReader reader(request.body);
     std::string account = reader.Text("facebook_id", kMaxAccountIdBytes);
     if (!reader.Ok()) return reader.Refusal();
-    std::optional<UserInfo> user = account.empty() ? std::nullopt : services.storage.UserByFacebookId(account);
+    std::optional<UserInfo> user =
+        account.empty() ? std::nullopt : services.storage.UserByFacebookId(account);
     if (!user) return ReplyRecord::Failure(404, "no such user");
     return UserReply(*user);
 }
@@ -72,7 +77,8 @@ ReplyRecord SharedLink(BackendServices& services, const BackendRequest& request)
     BodyReader reader(request.body);
     reader.Text("device_name", kMaxDeviceNameBytes);
     if (!reader.Ok()) return reader.Refusal();
-    engine::json::Value data = {{"link", services.values.shareLinkPrefix + std::to_string(request.device.userId)}};
+    engine::json::Value data = {
+        {"link", services.values.shareLinkPrefix + std::to_string(request.device.userId)}};
     return ReplyRecord::Success(JsonText(data));
 }
 

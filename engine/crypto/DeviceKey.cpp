@@ -6,7 +6,9 @@ namespace engine::crypto {
 
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The text with its characters (not its bytes) in reverse order, so a multi-byte character stays whole.
 std::string CharactersReversed(std::string_view text) {

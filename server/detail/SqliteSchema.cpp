@@ -80,6 +80,8 @@ PRAGMA user_version = 1;
 
 } // namespace
 
-void CreateSqliteSchema(SqliteConnection& connection) { connection.Execute(kSchema); }
+void CreateSqliteSchema(SqliteConnection& connection) {
+    connection.Execute(kSchema);
+}
 
 } // namespace plimmo::server::detail

@@ -7,9 +7,10 @@
 
 namespace plimmo::server::test {
 
-BackendClient::BackendClient(int port, std::string deviceId, CipherSettings cipher, const std::string& caCertFile)
-    : http_(std::make_unique<httplib::Client>((caCertFile.empty() ? "http://" : "https://") + std::string("127.0.0.1:") +
-                                              std::to_string(port))),
+BackendClient::BackendClient(int port, std::string deviceId, CipherSettings cipher,
+                             const std::string& caCertFile)
+    : http_(std::make_unique<httplib::Client>((caCertFile.empty() ? "http://" : "https://") +
+                                              std::string("127.0.0.1:") + std::to_string(port))),
       deviceId_(std::move(deviceId)), cipher_(std::move(cipher)) {
     if (!caCertFile.empty()) {
         http_->set_ca_cert_path(caCertFile.c_str());
@@ -45,7 +46,8 @@ BackendReply BackendClient::CallRaw(const std::string& path, const std::string& 
     return Send(path, Header(), rawBody);
 }
 
-BackendReply BackendClient::Send(const std::string& path, const std::string& header, const std::string& rawBody) {
+BackendReply BackendClient::Send(const std::string& path, const std::string& header,
+                                 const std::string& rawBody) {
     httplib::Headers headers = {{"User-Agent", "Android"}, {"deviceid", header}};
     httplib::Result result = http_->Post((kBackendPathPrefix + path).c_str(), headers, rawBody, "text/plain");
     BackendReply reply;

@@ -26,7 +26,9 @@ struct BackendReply {
     int Status() const { return record ? record->value("status", -1) : -1; }
     int Code() const { return record ? (*record)["error"].value("code", -1) : -1; }
     // A copy, so a loop over the data of a temporary reply is safe.
-    engine::json::Value Data() const { return record ? record->value("data", engine::json::Value()) : engine::json::Value(); }
+    engine::json::Value Data() const {
+        return record ? record->value("data", engine::json::Value()) : engine::json::Value();
+    }
 };
 
 class BackendClient {

@@ -13,8 +13,8 @@ std::optional<BackendOptions> Parse(std::vector<std::string> args, std::string* 
 }
 
 TEST(BackendOptions, ReadsTheAddressFolderAndLimits) {
-    auto options = Parse({"--listen", "127.0.0.1:0", "--data", "/tmp/d", "--threads", "3", "--max-body", "2048",
-                          "--daily-coins", "5", "--set", "backendEncrypted=false"});
+    auto options = Parse({"--listen", "127.0.0.1:0", "--data", "/tmp/d", "--threads", "3", "--max-body",
+                          "2048", "--daily-coins", "5", "--set", "backendEncrypted=false"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->host, "127.0.0.1");
     EXPECT_EQ(options->port, 0);
@@ -50,9 +50,9 @@ TEST(BackendOptions, PlainHttpStaysOnLoopback) {
 
 TEST(BackendOptions, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--listen", "127.0.0.1:1"},                       // no --data
-        {"--data", "d", "--listen", "127.0.0.1:70000"},    // port out of range
-        {"--data", "d", "--listen", "127.0.0.1"},          // no port
+        {"--listen", "127.0.0.1:1"},                    // no --data
+        {"--data", "d", "--listen", "127.0.0.1:70000"}, // port out of range
+        {"--data", "d", "--listen", "127.0.0.1"},       // no port
         {"--data", "d", "--threads", "0"},
         {"--data", "d", "--verbose", "yes"},
         {"--data"},
@@ -69,8 +69,8 @@ TEST(BackendOptions, TheHeaderKeyIsTheAppsSetting) {
     CipherSettings shipped = LoadCipherSettings(env, {});
     EXPECT_EQ(shipped.headerKey.size(), 16u);
     EXPECT_TRUE(shipped.encrypted);
-    CipherSettings overridden = LoadCipherSettings(
-        env, {{"backendHeaderKey", "aaaaaaaaaaaaaaaa"}, {"backendEncrypted", "false"}});
+    CipherSettings overridden =
+        LoadCipherSettings(env, {{"backendHeaderKey", "aaaaaaaaaaaaaaaa"}, {"backendEncrypted", "false"}});
     EXPECT_EQ(overridden.headerKey, "aaaaaaaaaaaaaaaa");
     EXPECT_FALSE(overridden.encrypted);
 }

@@ -32,9 +32,17 @@ std::string FirstLine(int fd) {
 } // namespace
 
 BackendProcess::BackendProcess(const std::filesystem::path& dataDir) {
-    std::vector<std::string> args = {PLIMMO_BACKEND_PROGRAM, "--listen", "127.0.0.1:0", "--data", dataDir.string(),
-                                     "--threads", "8", "--set", "backendHeaderKey=0123456789abcdef",
-                                     "--set", "backendEncrypted=true"};
+    std::vector<std::string> args = {PLIMMO_BACKEND_PROGRAM,
+                                     "--listen",
+                                     "127.0.0.1:0",
+                                     "--data",
+                                     dataDir.string(),
+                                     "--threads",
+                                     "8",
+                                     "--set",
+                                     "backendHeaderKey=0123456789abcdef",
+                                     "--set",
+                                     "backendEncrypted=true"};
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());

@@ -46,9 +46,11 @@ protected:
             privateIds.push_back(id);
             return;
         }
-        ASSERT_EQ(author.Call("slimes/update_is_community", {{"_id", id}, {"is_community", 1}}).Status(), 200);
+        ASSERT_EQ(author.Call("slimes/update_is_community", {{"_id", id}, {"is_community", 1}}).Status(),
+                  200);
         for (int j = 0; j < k % 4; ++j)
-            ASSERT_EQ(likers[j].Call("slimes/likeDislikeSlime", {{"_id", id}, {"type", "like"}}).Status(), 200);
+            ASSERT_EQ(likers[j].Call("slimes/likeDislikeSlime", {{"_id", id}, {"type", "like"}}).Status(),
+                      200);
         shared.push_back({id, k % 4, backend.NowMs()});
     }
 
@@ -75,7 +77,8 @@ protected:
         std::vector<Value> pages;
         std::int64_t page = 0;
         for (int guard = 0; guard < 20; ++guard) {
-            BackendReply reply = asker.Call("slimes/getCommunitySlimes", {{"page", page}, {"editors_pick", editorsPick}});
+            BackendReply reply =
+                asker.Call("slimes/getCommunitySlimes", {{"page", page}, {"editors_pick", editorsPick}});
             EXPECT_EQ(reply.Status(), 200);
             pages.push_back(reply.Data());
             if (reply.Data()["has_next"] != "true") break;
@@ -135,14 +138,16 @@ TEST_F(CommunityPages, LikesCountOncePerUserAndCanBeTakenBack) {
     auto likesOf = [&](const std::string& id) {
         for (const Value& page : AllPages(likers[3]))
             for (const Value& slime : page["slimes"])
-                if (slime["_id"] == id) return std::make_pair(slime["likesCount"].get<int>(), slime["is_liked_by_me"].get<int>());
+                if (slime["_id"] == id)
+                    return std::make_pair(slime["likesCount"].get<int>(), slime["is_liked_by_me"].get<int>());
         return std::make_pair(-1, -1);
     };
     EXPECT_EQ(likesOf(top.id), std::make_pair(1, 1));
     for (int i = 0; i < 2; ++i)
         likers[3].Call("slimes/likeDislikeSlime", {{"_id", top.id}, {"type", "dislike"}});
     EXPECT_EQ(likesOf(top.id), std::make_pair(0, 0));
-    EXPECT_EQ(likers[0].Call("slimes/likeDislikeSlime", {{"_id", privateIds[0]}, {"type", "like"}}).Status(), 404);
+    EXPECT_EQ(likers[0].Call("slimes/likeDislikeSlime", {{"_id", privateIds[0]}, {"type", "like"}}).Status(),
+              404);
 }
 
 TEST_F(CommunityPages, AuthorsShowByNameAndUserIdNeverByDevice) {
@@ -161,12 +166,16 @@ TEST_F(CommunityPages, AuthorsShowByNameAndUserIdNeverByDevice) {
 TEST_F(CommunityPages, AWithdrawnSlimeLeavesThePages) {
     const Shared& withdrawn = shared.front();
     BackendClient& author = authors[0]; // slime 0
-    ASSERT_EQ(author.Call("slimes/update_is_community", {{"_id", withdrawn.id}, {"is_community", 0}}).Status(), 200);
+    ASSERT_EQ(
+        author.Call("slimes/update_is_community", {{"_id", withdrawn.id}, {"is_community", 0}}).Status(),
+        200);
     std::vector<std::string> ids = IdsOf(AllPages(likers[0]));
     EXPECT_EQ(std::count(ids.begin(), ids.end(), withdrawn.id), 0);
     EXPECT_EQ(ids.size(), shared.size() - 1);
     // Only the owner may share or withdraw.
-    EXPECT_EQ(authors[1].Call("slimes/update_is_community", {{"_id", withdrawn.id}, {"is_community", 1}}).Status(), 404);
+    EXPECT_EQ(
+        authors[1].Call("slimes/update_is_community", {{"_id", withdrawn.id}, {"is_community", 1}}).Status(),
+        404);
 }
 
 TEST_F(CommunityPages, EditorsPicksArePagedTheSameWay) {

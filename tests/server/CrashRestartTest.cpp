@@ -54,7 +54,8 @@ TEST(CrashRestart, EverySlimeAnsweredBeforeAKillIsKeptOnce) {
             uploader.join();
     }
     ASSERT_GE(answered.size(), kAnsweredBeforeKill);
-    ASSERT_LT(answered.size(), static_cast<std::size_t>(kUploaders * kMaxUploadsEach)) << "the kill came too late";
+    ASSERT_LT(answered.size(), static_cast<std::size_t>(kUploaders * kMaxUploadsEach))
+        << "the kill came too late";
 
     BackendProcess restarted(folder.Path());
     BackendClient device(restarted.Port(), "device-a", TestCipher());
@@ -67,7 +68,8 @@ TEST(CrashRestart, EverySlimeAnsweredBeforeAKillIsKeptOnce) {
     std::multiset<std::string> stored = storedIds();
     for (const std::string& id : answered)
         EXPECT_EQ(stored.count(id), 1u) << id;
-    EXPECT_EQ(std::set<std::string>(stored.begin(), stored.end()).size(), stored.size()) << "a slime stored twice";
+    EXPECT_EQ(std::set<std::string>(stored.begin(), stored.end()).size(), stored.size())
+        << "a slime stored twice";
     // Sending every answered slime again, as an app that never saw its reply would, adds none.
     for (const std::string& id : answered)
         ASSERT_EQ(device.Call("slimes/submit_own", TestSlime(id)).Status(), 200);

@@ -15,7 +15,8 @@ TEST(CuratedContent, ReadsEachPartThatIsThere) {
                                       fault);
     ASSERT_TRUE(content) << fault;
     ASSERT_TRUE(content->pushWindows);
-    EXPECT_EQ((*content->pushWindows)[0].startMs, 4'102'444'800'000) << "past 2^32 seconds' worth of milliseconds";
+    EXPECT_EQ((*content->pushWindows)[0].startMs, 4'102'444'800'000)
+        << "past 2^32 seconds' worth of milliseconds";
     EXPECT_EQ((*content->pushWindows)[0].duration, 2);
     EXPECT_EQ(*content->featuredItems, std::vector<std::string>{R"({"identifier":"fruits-Kiwi"})"});
     EXPECT_EQ(*content->editorsPicks, (std::vector<std::int64_t>{7, 12}));

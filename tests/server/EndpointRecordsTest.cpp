@@ -15,17 +15,22 @@ class EndpointRecords : public ::testing::Test {
 protected:
     void SetUp() override {
         backend.Store().ReplaceCurated(
-            {.pushWindows = std::vector<PushWindow>{{1'767'225'600'000, 1'769'904'000'123, 3, "free slime", 1}},
-             .featuredItems = std::vector<std::string>{R"({"_id":"f1","cat_identifier":"fruits","name":"Kiwi",)"
-                                                       R"("identifier":"fruits-Kiwi"})"},
-             .categories = std::vector<std::string>{R"({"_id":"c1","name":"Fruits","identifier":"fruits","slimes":[]})"}});
+            {.pushWindows =
+                 std::vector<PushWindow>{{1'767'225'600'000, 1'769'904'000'123, 3, "free slime", 1}},
+             .featuredItems =
+                 std::vector<std::string>{R"({"_id":"f1","cat_identifier":"fruits","name":"Kiwi",)"
+                                          R"("identifier":"fruits-Kiwi"})"},
+             .categories = std::vector<std::string>{
+                 R"({"_id":"c1","name":"Fruits","identifier":"fruits","slimes":[]})"}});
         ASSERT_EQ(owner.Register().Status(), 200);
         ASSERT_EQ(owner.Call("slimes/submit_own", TestSlime("slime-1")).Status(), 200);
         slimeId = owner.Call("slimes/own", {{"device_name", "Pixel"}}).Data()[0]["_id"].get<std::string>();
         ASSERT_EQ(friendDevice.Register().Status(), 200);
-        ASSERT_EQ(friendDevice.Call("user/socialLogin", {{"facebook_id", "fb-1"}, {"facebook_access_token", "proof:fb-1"}})
-                      .Status(),
-                  200);
+        ASSERT_EQ(
+            friendDevice
+                .Call("user/socialLogin", {{"facebook_id", "fb-1"}, {"facebook_access_token", "proof:fb-1"}})
+                .Status(),
+            200);
     }
 
     RunningBackend backend;
@@ -36,7 +41,8 @@ protected:
 
 TEST_F(EndpointRecords, EachPathAnswersItsRecord) {
     constexpr const char* kNoData = "";
-    constexpr const char* kCommunity = "{status:i,error:{code:i,msg:s},slimes:[slime],has_next:s,next_page:i}";
+    constexpr const char* kCommunity =
+        "{status:i,error:{code:i,msg:s},slimes:[slime],has_next:s,next_page:i}";
     constexpr const char* kUser = "{user:{_id:s,username:s}}";
     struct Case {
         const char* path;
@@ -44,12 +50,16 @@ TEST_F(EndpointRecords, EachPathAnswersItsRecord) {
         const char* dataShape;
     };
     const Case cases[] = {
-        {"devices/notifications/", {{"device_name", "Pixel"}}, "[{start_date:f,end_date:f,duration:i,message:s,type:i}]"},
+        {"devices/notifications/",
+         {{"device_name", "Pixel"}},
+         "[{start_date:f,end_date:f,duration:i,message:s,type:i}]"},
         {"slimes/featured", {{"app_version", "1.0"}}, "[{_id:s,cat_identifier:s,name:s,identifier:s}]"},
         {"slimes/all", {{"device_name", "Pixel"}}, "[{_id:s,name:s,identifier:s,slimes:[]}]"},
         {"slimes/own", {{"device_name", "Pixel"}}, "[slime]"},
         {"slimes/image_own", {{"_id", slimeId}}, "s"},
-        {"slimes/update_is_community", {{"_id", slimeId}, {"is_community", 1}, {"editors_pick", 0}}, kCommunity},
+        {"slimes/update_is_community",
+         {{"_id", slimeId}, {"is_community", 1}, {"editors_pick", 0}},
+         kCommunity},
         {"slimes/likeDislikeSlime", {{"_id", slimeId}, {"type", "like"}}, kNoData},
         {"slimes/getCommunitySlimes", {{"page", 0}, {"editors_pick", 0}}, kCommunity},
         {"slimes/submit_own", TestSlime("slime-2"), kNoData},
@@ -60,7 +70,8 @@ TEST_F(EndpointRecords, EachPathAnswersItsRecord) {
         {"user/getDailyReward", Value::object(), "{reward:{canClaim:b,freeCoins:i}}"},
         {"share/link/", {{"device_name", "Pixel"}}, "{link:s}"},
         {"feed/submit", {{"rating", 4}, {"msg", "nice"}, {"rating_group", "1.0"}}, kNoData},
-        {"stats", Value::array({{{"identifier", "fruits-Kiwi"}, {"used_count", 2}, {"time_spent", 30}}}), kNoData},
+        {"stats", Value::array({{{"identifier", "fruits-Kiwi"}, {"used_count", 2}, {"time_spent", 30}}}),
+         kNoData},
         {"stats/featured", Value::array({{{"identifier", "fruits-Kiwi"}, {"used_count", 1}}}), kNoData},
         {"devices/register_push", {{"push_id", "push-1"}}, kNoData},
     };
@@ -81,13 +92,29 @@ TEST_F(EndpointRecords, EachPathAnswersItsRecord) {
 TEST_F(EndpointRecords, EveryPathOfTheProtocolIsServed) {
     RefusingSignInCheck refusing;
     BackendServices services{backend.Store(), refusing, {}};
-    std::vector<std::string> expected = {
-        "devices/init/",        "devices/invite_reply",      "devices/invite_user",        "devices/notifications/",
-        "devices/online",       "devices/register_push",     "feed/submit",                "getUserinfoByFacebookId",
-        "share/link/",          "slimes/all",                "slimes/delete_own",          "slimes/featured",
-        "slimes/getCommunitySlimes", "slimes/image_own",     "slimes/likeDislikeSlime",    "slimes/own",
-        "slimes/submit_own",    "slimes/update_is_community", "stats",                     "stats/featured",
-        "user/getDailyReward",  "user/socialLogin",          "user/update"};
+    std::vector<std::string> expected = {"devices/init/",
+                                         "devices/invite_reply",
+                                         "devices/invite_user",
+                                         "devices/notifications/",
+                                         "devices/online",
+                                         "devices/register_push",
+                                         "feed/submit",
+                                         "getUserinfoByFacebookId",
+                                         "share/link/",
+                                         "slimes/all",
+                                         "slimes/delete_own",
+                                         "slimes/featured",
+                                         "slimes/getCommunitySlimes",
+                                         "slimes/image_own",
+                                         "slimes/likeDislikeSlime",
+                                         "slimes/own",
+                                         "slimes/submit_own",
+                                         "slimes/update_is_community",
+                                         "stats",
+                                         "stats/featured",
+                                         "user/getDailyReward",
+                                         "user/socialLogin",
+                                         "user/update"};
     EXPECT_EQ(MakeBackendEndpoints(services).Paths(), expected);
 }
 
@@ -145,24 +172,28 @@ TEST_F(EndpointRecords, UserNamesCarryTheUserIdNeverTheDeviceId) {
     Value user = owner.Call("user/update", {{"username", "Blobby"}}).Data()["user"];
     std::string id = user["_id"];
     EXPECT_EQ(user["username"], "Blobby#" + id);
-    EXPECT_EQ(owner.Call("share/link/", Value::object()).Data()["link"].get<std::string>().find(owner.DeviceId()),
-              std::string::npos);
+    EXPECT_EQ(
+        owner.Call("share/link/", Value::object()).Data()["link"].get<std::string>().find(owner.DeviceId()),
+        std::string::npos);
     struct Case {
         const char* name;
         int status;
     };
-    const Case cases[] = {{"B", 200}, {"Blob Master 3000", 200}, {"", 400}, {"a#b", 400},
+    const Case cases[] = {{"B", 200},         {"Blob Master 3000", 200},
+                          {"", 400},          {"a#b", 400},
                           {"tab\there", 400}, {"012345678901234567890123456789012", 400}};
     for (const Case& c : cases)
         EXPECT_EQ(owner.Call("user/update", {{"username", c.name}}).Status(), c.status) << c.name;
 }
 
 TEST_F(EndpointRecords, SignInNeedsAProofAndJoinsTheAccountsUser) {
-    EXPECT_EQ(owner.Call("user/socialLogin", {{"facebook_id", "fb-1"}, {"facebook_access_token", "guess"}}).Status(),
+    EXPECT_EQ(owner.Call("user/socialLogin", {{"facebook_id", "fb-1"}, {"facebook_access_token", "guess"}})
+                  .Status(),
               401);
     Value friendUser = owner.Call("getUserinfoByFacebookId", {{"facebook_id", "fb-1"}}).Data()["user"];
-    Value signedIn = owner.Call("user/socialLogin", {{"facebook_id", "fb-1"}, {"facebook_access_token", "proof:fb-1"}})
-                         .Data()["user"];
+    Value signedIn =
+        owner.Call("user/socialLogin", {{"facebook_id", "fb-1"}, {"facebook_access_token", "proof:fb-1"}})
+            .Data()["user"];
     EXPECT_EQ(signedIn["_id"], friendUser["_id"]);
     EXPECT_EQ(owner.Call("getUserinfoByFacebookId", {{"facebook_id", "nobody"}}).Status(), 404);
 }
@@ -171,7 +202,8 @@ TEST_F(EndpointRecords, StatisticsAddUpAndTakeTheAppsTextCount) {
     // The app's fixed default entry writes its count as text.
     Value fallback = Value::parse(R"([{"identifier": "fruitsslime-WaterMelon", "used_count": "0"}])");
     ASSERT_EQ(owner.Call("stats", fallback).Status(), 200);
-    Value entry = {{"identifier", "fruits-Kiwi"}, {"used_count", 2}, {"time_spent", 30}, {"app_version", "1.0"}};
+    Value entry = {
+        {"identifier", "fruits-Kiwi"}, {"used_count", 2}, {"time_spent", 30}, {"app_version", "1.0"}};
     owner.Call("stats", Value::array({entry}));
     owner.Call("stats", Value::array({entry}));
     std::vector<StatsEntry> stats = backend.Store().Stats(StatsHolderKind::Usage);

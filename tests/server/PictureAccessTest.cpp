@@ -16,14 +16,17 @@ protected:
     void SetUp() override {
         ASSERT_EQ(owner.Register().Status(), 200);
         ASSERT_EQ(other.Register().Status(), 200);
-        ASSERT_EQ(owner.Call("slimes/submit_own", TestSlime("slime-1", TestPictureBase64('q'))).Status(), 200);
+        ASSERT_EQ(owner.Call("slimes/submit_own", TestSlime("slime-1", TestPictureBase64('q'))).Status(),
+                  200);
         id = owner.Call("slimes/own", Value::object()).Data()[0]["_id"];
     }
 
     BackendReply PictureFor(BackendClient& asker) { return asker.Call("slimes/image_own", {{"_id", id}}); }
 
     void Share(int isCommunity) {
-        ASSERT_EQ(owner.Call("slimes/update_is_community", {{"_id", id}, {"is_community", isCommunity}}).Status(), 200);
+        ASSERT_EQ(
+            owner.Call("slimes/update_is_community", {{"_id", id}, {"is_community", isCommunity}}).Status(),
+            200);
     }
 
     RunningBackend backend;
@@ -60,7 +63,8 @@ TEST_F(PictureAccess, AMissingSlimeAnswersAsAHiddenOne) {
 TEST_F(PictureAccess, ListsCarryNoPicture) {
     Share(1);
     EXPECT_FALSE(owner.Call("slimes/own", Value::object()).Data()[0].contains("Image"));
-    EXPECT_FALSE(other.Call("slimes/getCommunitySlimes", {{"page", 0}}).Data()["slimes"][0].contains("Image"));
+    EXPECT_FALSE(
+        other.Call("slimes/getCommunitySlimes", {{"page", 0}}).Data()["slimes"][0].contains("Image"));
 }
 
 TEST_F(PictureAccess, ASlimeSentAgainKeepsOneRecordItsIdAndItsCommunityState) {

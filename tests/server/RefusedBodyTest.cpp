@@ -53,8 +53,8 @@ TEST_F(RefusedBodies, NothingChangesForABodyThatIsNotTheRecord) {
         {"not Base64", "not base64!", 400},
         {"not whole blocks", "AAAA", 400},
         {"no padding", WithoutPaddingBlock(JsonText(TestSlime("slime-2", ""))), 400},
-        {"under the header key", BackendCipher(TestCipher()).Seal(JsonText(TestSlime("slime-2")), "0123456789abcdef"),
-         400},
+        {"under the header key",
+         BackendCipher(TestCipher()).Seal(JsonText(TestSlime("slime-2")), "0123456789abcdef"), 400},
         {"not JSON", device.SealForDevice("slime please"), 400},
         {"a list", device.SealForDevice("[1,2]"), 400},
         {"JSON with trailing text", device.SealForDevice(JsonText(TestSlime("slime-2")) + "x"), 400},
@@ -63,7 +63,8 @@ TEST_F(RefusedBodies, NothingChangesForABodyThatIsNotTheRecord) {
         {"a picture that is no JPEG", device.SealForDevice(JsonText(notJpeg)), 400},
         {"four sprinkles", device.SealForDevice(JsonText(tooManySprinkles)), 400},
         {"a 300-byte name", device.SealForDevice(JsonText(longName)), 400},
-        {"over the size limit", device.SealForDevice(JsonText(TestSlime("slime-2", std::string(70'000, 'A')))), 413},
+        {"over the size limit",
+         device.SealForDevice(JsonText(TestSlime("slime-2", std::string(70'000, 'A')))), 413},
     };
     std::string before = OwnList();
     for (const Case& c : cases) {

@@ -58,7 +58,8 @@ TEST(RegistrationGate, RegistrationGoesUnderTheHeaderKeyAndIsAnsweredUnderTheDev
 
     BackendReply reply = device.Send("devices/init/", device.Header(), cipher.Seal(body, cipher.HeaderKey()));
     EXPECT_EQ(reply.Status(), 200);
-    EXPECT_EQ(cipher.Open(reply.raw, BackendCipher::DeviceKey("device-a")), R"({"status":200,"error":{"code":0,"msg":""}})");
+    EXPECT_EQ(cipher.Open(reply.raw, BackendCipher::DeviceKey("device-a")),
+              R"({"status":200,"error":{"code":0,"msg":""}})");
     EXPECT_FALSE(cipher.Open(reply.raw, cipher.HeaderKey()).has_value());
 }
 
@@ -70,13 +71,13 @@ TEST(RegistrationGate, AHeaderThatDoesNotOpenIsRefusedInPlainText) {
         const char* what;
         std::string header;
     };
-    const Case cases[] = {{"missing", ""},
-                          {"not Base64", "%%%"},
-                          {"another key", other.Seal(R"({"device_id":"device-a"})", other.HeaderKey())},
-                          {"no device id", BackendCipher(TestCipher()).Seal(R"({"id":"device-a"})", "0123456789abcdef")},
-                          {"id too long",
-                           BackendCipher(TestCipher()).Seal(JsonText({{"device_id", std::string(200, 'x')}}),
-                                                            "0123456789abcdef")}};
+    const Case cases[] = {
+        {"missing", ""},
+        {"not Base64", "%%%"},
+        {"another key", other.Seal(R"({"device_id":"device-a"})", other.HeaderKey())},
+        {"no device id", BackendCipher(TestCipher()).Seal(R"({"id":"device-a"})", "0123456789abcdef")},
+        {"id too long", BackendCipher(TestCipher())
+                            .Seal(JsonText({{"device_id", std::string(200, 'x')}}), "0123456789abcdef")}};
     for (const Case& c : cases) {
         BackendReply reply = device.Send("devices/init/", c.header, "");
         EXPECT_EQ(reply.Status(), 400) << c.what;
@@ -90,7 +91,8 @@ TEST(RegistrationGate, WithTheCipherOffEverythingIsPlainJson) {
     BackendClient device = backend.Device("device-a");
     std::string header = R"({"device_id":"device-a"})";
     EXPECT_EQ(device.Header(), header);
-    BackendReply reply = device.Send("devices/init/", header, R"({"device_name":"Pixel","link":"","facebook_id":""})");
+    BackendReply reply =
+        device.Send("devices/init/", header, R"({"device_name":"Pixel","link":"","facebook_id":""})");
     EXPECT_EQ(reply.raw, R"({"status":200,"error":{"code":0,"msg":""}})");
     BackendReply own = device.Send("slimes/own", header, R"({"device_name":"Pixel"})");
     EXPECT_EQ(own.raw, R"({"status":200,"error":{"code":0,"msg":""},"data":[]})");

@@ -15,7 +15,9 @@ public:
 
 } // namespace
 
-CipherSettings TestCipher(bool encrypted) { return {"0123456789abcdef", encrypted}; }
+CipherSettings TestCipher(bool encrypted) {
+    return {"0123456789abcdef", encrypted};
+}
 
 RunningBackend::RunningBackend(RunningBackendSetup setup)
     : cipher_(TestCipher(setup.encrypted)),

@@ -36,7 +36,9 @@ public:
     int Port() const { return backend_->Port(); }
     Storage& Store() { return *backend_->Store(); }
     const std::filesystem::path& DataDir() const { return folder_.Path(); }
-    BackendClient Device(const std::string& deviceId) const { return BackendClient(Port(), deviceId, cipher_); }
+    BackendClient Device(const std::string& deviceId) const {
+        return BackendClient(Port(), deviceId, cipher_);
+    }
     void AdvanceMs(std::int64_t ms) { nowMs_->fetch_add(ms); }
     std::int64_t NowMs() const { return nowMs_->load(); }
 

@@ -4,9 +4,13 @@
 
 namespace plimmo::server::test {
 
-std::string TestPictureBytes(char mark) { return std::string("\xFF\xD8\xFF\xE0") + "picture-" + mark; }
+std::string TestPictureBytes(char mark) {
+    return std::string("\xFF\xD8\xFF\xE0") + "picture-" + mark;
+}
 
-std::string TestPictureBase64(char mark) { return engine::crypto::Base64Encode(TestPictureBytes(mark)); }
+std::string TestPictureBase64(char mark) {
+    return engine::crypto::Base64Encode(TestPictureBytes(mark));
+}
 
 engine::json::Value TestSlime(const std::string& id, const std::string& picture) {
     engine::json::Value colour = {{"r", 1.0}, {"g", 0.5}, {"b", 0.0}, {"a", 1.0}};
@@ -53,10 +57,9 @@ std::vector<std::string> KeysOf(const engine::json::Value& object) {
 }
 
 const std::vector<std::string>& SlimeContentKeys() {
-    static const std::vector<std::string> keys = {"deafult", "category",  "ID",         "Type",     "Name",
-                                                  "Glue",    "Borax",     "Water",      "PlimmoColor",
-                                                  "ShapeName", "Icon",    "Background", "Sprinkle", "Locked",
-                                                  "featured"};
+    static const std::vector<std::string> keys = {
+        "deafult",     "category",  "ID",   "Type",       "Name",     "Glue",   "Borax",   "Water",
+        "PlimmoColor", "ShapeName", "Icon", "Background", "Sprinkle", "Locked", "featured"};
     return keys;
 }
 

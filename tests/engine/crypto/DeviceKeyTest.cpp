@@ -1,4 +1,5 @@
 #include "engine/crypto/DeviceKey.h"
+
 #include "engine/crypto/Md5.h"
 
 #include <gtest/gtest.h>
