@@ -1,7 +1,7 @@
 // Community pages from the backend: 10,000 shared slimes in the SQLite store, 8 devices on keep-alive
-// loopback connections asking for pages as fast as they can (the first page, or the page after a slime
-// anywhere in the order). Reports pages per second and the 50th and 99th percentile of a page's round
-// trip, sealed request and reply included.
+// loopback connections (libcurl, as the app's HTTP client) asking for pages as fast as they can (the first
+// page, or the page after a slime anywhere in the order). Reports pages per second and the 50th and 99th
+// percentile of a page's round trip, sealed request and reply included.
 
 #include "server/Backend.h"
 
@@ -9,8 +9,8 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <curl/curl.h>
 #include <filesystem>
-#include <httplib.h>
 #include <random>
 #include <thread>
 
@@ -102,32 +102,50 @@ struct ClientResult {
     int failed = 0;
 };
 
-// One device: registers, then asks for pages on one connection and times each.
+// Collects a reply body.
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// One device on one keep-alive connection, through libcurl as the app's HTTP client: asks for pages
+// and times each, from sealing the request to opening the reply.
 ClientResult RunClient(int port, int index, const std::vector<std::int64_t>& slimeIds) {
     BackendCipher cipher(kCipher);
     std::string deviceId = "liker-" + std::to_string(index);
     std::string deviceKey = BackendCipher::DeviceKey(deviceId);
-    httplib::Client http("127.0.0.1", port);
-    http.set_keep_alive(true);
-    http.set_tcp_nodelay(true);
-    httplib::Headers headers = {
-        {"User-Agent", "Android"},
-        {"deviceid", cipher.Seal(R"({"device_id":")" + deviceId + "\"}", kCipher.headerKey)}};
+    std::string url =
+        "http://127.0.0.1:" + std::to_string(port) + "/plimmoBackend/v1/slimes/getCommunitySlimes";
+    std::string header =
+        "deviceid: " + cipher.Seal(R"({"device_id":")" + deviceId + "\"}", kCipher.headerKey);
+    curl_slist* headers = curl_slist_append(nullptr, header.c_str());
+    headers = curl_slist_append(headers, "User-Agent: Android");
+    CURL* curl = curl_easy_init();
+    std::string reply;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     std::mt19937 random(static_cast<unsigned>(index));
     std::uniform_int_distribution<std::size_t> anywhere(0, slimeIds.size() - 1);
     ClientResult result;
     result.latenciesMs.reserve(kPagesPerClient);
     for (int i = 0; i < kPagesPerClient; ++i) {
         std::int64_t page = i % 4 == 0 ? 0 : slimeIds[anywhere(random)];
+        auto start = Clock::now();
         std::string body =
             cipher.Seal(R"({"page":)" + std::to_string(page) + R"(,"editors_pick":0})", deviceKey);
-        auto start = Clock::now();
-        httplib::Result reply =
-            http.Post("/plimmoBackend/v1/slimes/getCommunitySlimes", headers, body, "text/plain");
-        std::optional<std::string> text = reply ? cipher.Open(reply->body, deviceKey) : std::nullopt;
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        reply.clear();
+        CURLcode sent = curl_easy_perform(curl);
+        std::optional<std::string> text = sent == CURLE_OK ? cipher.Open(reply, deviceKey) : std::nullopt;
         result.latenciesMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         if (!text || !text->starts_with(R"({"status":200,)")) ++result.failed;
     }
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
     return result;
 }
 

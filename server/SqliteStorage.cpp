@@ -141,8 +141,11 @@ DeviceRef SqliteStorage::RegisterDevice(std::string_view deviceId, std::string_v
 }
 
 std::optional<DeviceRef> SqliteStorage::FindDevice(std::string_view deviceId) {
+    if (std::optional<DeviceRef> seen = devices_.Find(deviceId)) return seen;
     auto db = pool_.Acquire();
-    return FindDeviceIn(*db, deviceId);
+    std::optional<DeviceRef> device = FindDeviceIn(*db, deviceId);
+    if (device) devices_.Put(deviceId, *device);
+    return device;
 }
 
 void SqliteStorage::SetPushId(std::int64_t deviceRow, std::string_view pushId) {
@@ -184,6 +187,7 @@ UserInfo SqliteStorage::SignIn(std::int64_t deviceRow, std::string_view facebook
             .Run();
     std::optional<UserInfo> user = FindUser(*db, UserOfDevice(*db, deviceRow));
     transaction.Commit();
+    devices_.Clear();
     return *user;
 }
 

@@ -3,6 +3,7 @@
 // pool of connections. Every value reaches SQL as a bound parameter.
 
 #include "server/Storage.h"
+#include "server/detail/DeviceCache.h"
 #include "server/detail/SqliteConnectionPool.h"
 
 #include <filesystem>
@@ -53,6 +54,7 @@ public:
 
 private:
     detail::SqliteConnectionPool pool_;
+    detail::DeviceCache devices_;
 };
 
 } // namespace plimmo::server
