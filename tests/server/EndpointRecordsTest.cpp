@@ -195,6 +195,8 @@ TEST_F(EndpointRecords, SignInNeedsAProofAndJoinsTheAccountsUser) {
         owner.Call("user/socialLogin", {{"facebook_id", "fb-1"}, {"facebook_access_token", "proof:fb-1"}})
             .Data()["user"];
     EXPECT_EQ(signedIn["_id"], friendUser["_id"]);
+    // Later requests of the device act as the joined user.
+    EXPECT_EQ(owner.Call("user/update", {{"username", "Joined"}}).Data()["user"]["_id"], friendUser["_id"]);
     EXPECT_EQ(owner.Call("getUserinfoByFacebookId", {{"facebook_id", "nobody"}}).Status(), 404);
 }
 
