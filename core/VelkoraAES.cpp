@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/DeviceKey.h"
 #include "engine/crypto/Md5.h"
 
 #include <algorithm>
@@ -77,8 +78,8 @@ std::string VelkoraAES::lastlettersR(std::string_view idstring) {
 }
 
 std::string VelkoraAES::GenerateKey(std::string_view deviceId) {
-    std::vector<std::string_view> characters = Characters(deviceId);
-    return Md5Sum(Joined(characters.crbegin(), characters.crend())).substr(0, 16);
+    // One derivation for the app and the backend.
+    return engine::crypto::DeviceBodyKey(deviceId);
 }
 
 } // namespace plimmo
