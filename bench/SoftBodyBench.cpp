@@ -176,11 +176,11 @@ void BM_GrabbedBodyFrame(benchmark::State& state) {
         return m;
     }();
     Solver solver(SlimeSolver(Vector3(0.0f)));
-    const ActorId id =
-        solver.CreateBody(SlimeBody(mesh, 0.116f, static_cast<float>(state.range(0)) / 100.0f));
+    const ActorId id = solver.CreateBody(SlimeBody(mesh, 0.14f, static_cast<float>(state.range(0)) / 100.0f));
     SoftBody& body = *solver.GetBody(id);
     SkinnedMesh skin;
-    skin.Bind(mesh.vertices, mesh.triangles, body.InitialPositions());
+    skin.BindEmbedded(mesh.vertices, mesh.triangles, body.Embed(mesh.vertices),
+                      static_cast<std::size_t>(body.ParticleCount()));
     const float restVolume = mesh.Volume();
     StretchWatch stretch(body.InitialPositions(),
                          StretchWatch::EdgesOfLength(body.InitialPositions(), body.Spacing()));
@@ -288,14 +288,13 @@ void BM_SkinHeartSizedMesh(benchmark::State& state) {
     const ActorId id = solver.CreateBody(SlimeBody(mesh, 0.2f, 1.0f));
     SoftBody& body = *solver.GetBody(id);
     SkinnedMesh skin;
-    skin.Bind(mesh.vertices, mesh.triangles, body.InitialPositions());
+    skin.BindEmbedded(mesh.vertices, mesh.triangles, body.Embed(mesh.vertices),
+                      static_cast<std::size_t>(body.ParticleCount()));
     Stir(body);
     for (int frame = 0; frame < 10; ++frame)
         solver.Step(kFrame);
-    std::vector<Quaternion> rotations(body.ParticleCount());
     for (auto _ : state) {
-        body.ComputeParticleRotations(rotations);
-        skin.Deform(body.Positions(), rotations);
+        skin.Deform(body.Positions());
         benchmark::DoNotOptimize(skin.Normals().data());
     }
     state.counters["vertices"] = static_cast<double>(mesh.vertices.size());

@@ -17,7 +17,8 @@ constexpr float kRestSpeedPerSpacing = 1.0e-3f;
 Actor::Actor(ActorKind kind, std::vector<Vector3> initialPositions, std::vector<float> initialInverseMasses,
              float spacing)
     : kind_(kind), initialPositions_(std::move(initialPositions)),
-      initialInverseMasses_(std::move(initialInverseMasses)), restSpeed_(kRestSpeedPerSpacing * spacing) {
+      initialInverseMasses_(std::move(initialInverseMasses)), spacing_(spacing),
+      restSpeed_(kRestSpeedPerSpacing * spacing) {
     assert(initialPositions_.size() == initialInverseMasses_.size());
 }
 
@@ -86,5 +87,7 @@ void Actor::Reset() {
 }
 
 void Actor::EndSubstep(const detail::Substep&, const Vector3*) {}
+
+void Actor::EndStep(float, const Vector3*, Vector3*, const float*) {}
 
 } // namespace engine

@@ -70,6 +70,11 @@ protected:
                                   const float* inverseMasses) = 0;
     // After the substep's velocities are known: for state that follows the shape (plastic flow).
     virtual void EndSubstep(const detail::Substep& substep, const Vector3* positions);
+    // After the last substep of a step of `stepLength` seconds: for the actor's own losses of motion
+    // (a body's viscosity). Velocities of particles whose inverse
+    // mass (as given) is 0 must stay as they are: held ones leave with their handle's velocity.
+    virtual void EndStep(float stepLength, const Vector3* positions, Vector3* velocities,
+                         const float* inverseMasses);
     // Rest shape and any state made while simulating, back to how creation left them.
     virtual void ResetShape() = 0;
 
@@ -85,6 +90,8 @@ private:
     // Set by the Solver when the actor joins it.
     detail::ParticleArrays* arrays_ = nullptr;
     int first_ = 0;
+    // The typical distance between neighbouring particles.
+    float spacing_;
     // Particles slower than this (units per second) are at rest. Float positions cannot tell such
     // speeds from rounding, which would otherwise keep a resting body creeping along for ever.
     float restSpeed_;

@@ -6,6 +6,7 @@
 #include "engine/softbody/detail/Substep.h"
 
 #include <cassert>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -47,6 +48,7 @@ const char* InvalidField(const SoftBodyDef& def) {
     if (!(def.plasticCreep >= 0.0f && def.plasticCreep <= 1.0f)) return "plasticCreep (must be in [0, 1])";
     if (!(def.plasticLimit >= 0.0f) || !std::isfinite(def.plasticLimit))
         return "plasticLimit (must be 0 or more)";
+    if (!(def.viscosity >= 0.0f && def.viscosity <= 1.0f)) return "viscosity (must be in [0, 1])";
     if (def.maxParticles < 1) return "maxParticles (must be 1 or more)";
     return nullptr;
 }
@@ -74,6 +76,12 @@ std::vector<glm::ivec3> DropLoneCells(const std::vector<glm::ivec3>& cells, glm:
     return kept;
 }
 
+// The cell of the lattice (its lowest corner) that holds `point`, given in the lattice's unrotated space.
+glm::ivec3 CellOf(const detail::LatticeFill& fill, Vector3 point) {
+    const glm::ivec3 cell(glm::floor((point - fill.origin) / fill.spacing));
+    return glm::clamp(cell, glm::ivec3(0), fill.dimensions - 2);
+}
+
 float FrobeniusDistanceFromIdentity(const glm::mat3& m) {
     float sum = 0.0f;
     for (int c = 0; c < 3; ++c)
@@ -86,6 +94,28 @@ float FrobeniusDistanceFromIdentity(const glm::mat3& m) {
 
 } // namespace
 
+// Every vertex of the mesh must lie in a cell whose eight corners are particles, so that the drawn
+// surface can follow the lattice: the corners of those cells join the filling. Cells stay in x-fastest
+// order, so neighbouring particles stay near each other in memory.
+void SoftBody::AddSurfaceCorners(std::span<const Vector3> vertices, const detail::LatticeFill& fill,
+                                 std::vector<glm::ivec3>& cells) {
+    const glm::ivec3 dims = fill.dimensions;
+    std::vector<char> filled(static_cast<std::size_t>(dims.x) * dims.y * dims.z, 0);
+    auto at = [&](glm::ivec3 c) { return (static_cast<std::size_t>(c.z) * dims.y + c.y) * dims.x + c.x; };
+    for (const glm::ivec3& c : cells)
+        filled[at(c)] = 1;
+    for (const Vector3& v : vertices) {
+        const glm::ivec3 cell = CellOf(fill, v);
+        for (int corner = 0; corner < 8; ++corner)
+            filled[at(cell + glm::ivec3(corner & 1, (corner >> 1) & 1, corner >> 2))] = 1;
+    }
+    cells.clear();
+    for (int z = 0; z < dims.z; ++z)
+        for (int y = 0; y < dims.y; ++y)
+            for (int x = 0; x < dims.x; ++x)
+                if (filled[at({x, y, z})]) cells.emplace_back(x, y, z);
+}
+
 std::unique_ptr<SoftBody> SoftBody::Build(const SoftBodyDef& def) {
     if (const char* bad = InvalidField(def)) {
         Log::Error(std::string("softbody: SoftBodyDef.") + bad + "; no body made");
@@ -95,16 +125,17 @@ std::unique_ptr<SoftBody> SoftBody::Build(const SoftBodyDef& def) {
     for (Vector3& v : scaled)
         v *= def.scale;
     detail::LatticeFill fill;
-    if (!detail::FillLattice(scaled, def.triangles, def.particleSpacing, kMostLatticeCells, fill)) {
+    if (!detail::FillLattice(scaled, def.triangles, def.particleSpacing, 1, kMostLatticeCells, fill)) {
         Log::Error("softbody: SoftBodyDef.particleSpacing is too small for the mesh; no body made");
         return nullptr;
     }
-    const std::vector<glm::ivec3> cells = DropLoneCells(fill.cells, fill.dimensions);
+    std::vector<glm::ivec3> cells = DropLoneCells(fill.cells, fill.dimensions);
     if (cells.empty()) {
         Log::Error("softbody: the mesh holds no particles at SoftBodyDef.particleSpacing (is it closed, and "
                    "larger than the spacing?); no body made");
         return nullptr;
     }
+    AddSurfaceCorners(scaled, fill, cells);
     if (static_cast<long>(cells.size()) > def.maxParticles) {
         Log::Error("softbody: the mesh fills with " + std::to_string(cells.size()) +
                    " particles, more than SoftBodyDef.maxParticles; no body made");
@@ -117,18 +148,21 @@ std::unique_ptr<SoftBody> SoftBody::Build(const SoftBodyDef& def) {
         positions.push_back(def.position + rotation * (fill.origin + Vector3(c) * fill.spacing));
     std::vector<float> inverseMasses(cells.size(), 1.0f / def.particleMass);
     std::unique_ptr<SoftBody> body(new SoftBody(def, std::move(positions), std::move(inverseMasses)));
-    body->BuildClusters(cells, fill.dimensions);
+    body->lattice_ = {fill.origin, fill.spacing, fill.dimensions, def.position, rotation, {}};
+    body->BuildClusters(cells);
     return body;
 }
 
 SoftBody::SoftBody(const SoftBodyDef& def, std::vector<Vector3> positions, std::vector<float> inverseMasses)
     : Actor(ActorKind::Body, std::move(positions), std::move(inverseMasses), def.particleSpacing),
       spacing_(def.particleSpacing), stiffness_(def.stiffness), plasticYield_(def.plasticYield),
-      plasticCreep_(def.plasticCreep), plasticLimit_(def.plasticLimit) {}
+      plasticCreep_(def.plasticCreep), plasticLimit_(def.plasticLimit), viscosity_(def.viscosity) {}
 
-void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells, glm::ivec3 dims) {
-    std::vector<int> particleAt(static_cast<std::size_t>(dims.x) * dims.y * dims.z, -1);
-    auto at = [&](glm::ivec3 c) { return (static_cast<std::size_t>(c.z) * dims.y + c.y) * dims.x + c.x; };
+void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells) {
+    const glm::ivec3 dims = lattice_.dimensions;
+    std::vector<int>& particleAt = lattice_.particleAt;
+    particleAt.assign(static_cast<std::size_t>(dims.x) * dims.y * dims.z, -1);
+    auto at = [&](glm::ivec3 c) { return lattice_.Slot(c); };
     for (std::size_t i = 0; i < cells.size(); ++i)
         particleAt[at(cells[i])] = static_cast<int>(i);
     const std::span<const Vector3> rest = InitialPositions();
@@ -166,13 +200,13 @@ void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells, glm::ivec3 di
                 initialShape_.rotationGain.push_back(detail::RotationGain(covariance));
                 initialShape_.plasticStretch.push_back(glm::mat3(1.0f));
             }
-    deformations_.assign(clusters_.size(), glm::mat3(0.0f));
     ResetShape();
 }
 
 void SoftBody::ResetShape() {
     rest_ = initialShape_;
     rotations_.assign(clusters_.size(), glm::identity<Quaternion>());
+    deformations_.assign(clusters_.size(), glm::mat3(0.0f));
 }
 
 void SoftBody::SolveConstraints(const detail::Substep& substep, Vector3* x, const float* w) {
@@ -250,6 +284,38 @@ void SoftBody::EndSubstep(const detail::Substep& substep, const Vector3* x) {
     }
 }
 
+void SoftBody::EndStep(float stepLength, const Vector3* x, Vector3* v, const float* w) {
+    if (viscosity_ > 0.0f) DampWithinClusters(detail::Substep{stepLength}.ShareOfRate(viscosity_), x, v, w);
+}
+
+void SoftBody::DampWithinClusters(float share, const Vector3* x, Vector3* v, const float* w) const {
+    for (const Cluster& cluster : clusters_) {
+        const std::uint32_t* index = memberParticle_.data() + cluster.first;
+        Vector3 centre(0.0f), momentum(0.0f);
+        for (std::uint32_t m = 0; m < cluster.count; ++m) {
+            centre += x[index[m]];
+            momentum += v[index[m]];
+        }
+        centre *= cluster.inverseCount;
+        const Vector3 drift = momentum * cluster.inverseCount;
+        Vector3 spin(0.0f);
+        glm::mat3 inertia(0.0f);
+        for (std::uint32_t m = 0; m < cluster.count; ++m) {
+            const Vector3 r = x[index[m]] - centre;
+            spin += glm::cross(r, v[index[m]]);
+            inertia += glm::mat3(glm::dot(r, r)) - glm::outerProduct(r, r);
+        }
+        // Slightly regularised: a cluster on a line has no inertia about it, and no turn about it either.
+        const float trace = inertia[0][0] + inertia[1][1] + inertia[2][2];
+        const Vector3 turn = glm::inverse(inertia + glm::mat3(trace * 1e-3f + 1e-12f)) * spin;
+        for (std::uint32_t m = 0; m < cluster.count; ++m) {
+            const std::uint32_t p = index[m];
+            if (w[p] <= 0.0f) continue;
+            v[p] += (drift + glm::cross(turn, x[p] - centre) - v[p]) * share;
+        }
+    }
+}
+
 void SoftBody::FlowSolid(std::size_t c, float creep) {
     const glm::mat3 r = glm::mat3_cast(rotations_[c]);
     // The best linear fit of the rest shape to the particles, with the rotation taken out.
@@ -257,8 +323,10 @@ void SoftBody::FlowSolid(std::size_t c, float creep) {
     stretch = 0.5f * (stretch + glm::transpose(stretch));
     const float strain = FrobeniusDistanceFromIdentity(stretch);
     if (strain <= plasticYield_) return;
-    glm::mat3 flow =
-        glm::mat3(1.0f) + (stretch - glm::mat3(1.0f)) * (creep * (strain - plasticYield_) / strain);
+    // Past the yield the stretch flows whole into the rest shape (at the creep's pace). Flowing only
+    // the part beyond the yield would leave every yielded cluster pulling at the yield strain, a stress
+    // the overlapping clusters never balance, and the body would creep on for ever.
+    glm::mat3 flow = glm::mat3(1.0f) + (stretch - glm::mat3(1.0f)) * creep;
     const float det = glm::determinant(flow);
     if (det < 0.01f) return;
     // Flow keeps the cluster's volume: slime is stretched thin, not made more of.
@@ -288,7 +356,7 @@ void SoftBody::FlowByParticle(std::size_t c, float creep, const Vector3* x) {
         const Vector3 off = unrotate * (x[memberParticle_[m]] - centre) - rest_.memberRest[m];
         const float distance = glm::length(off);
         if (distance <= yieldDistance) continue;
-        const Vector3 moved = rest_.memberRest[m] + off * (creep * (distance - yieldDistance) / distance);
+        const Vector3 moved = rest_.memberRest[m] + off * creep; // whole, as in FlowSolid
         if (glm::length(moved - initialShape_.memberRest[m]) > limitDistance) continue;
         rest_.memberRest[m] = moved;
     }
@@ -319,6 +387,61 @@ void SoftBody::ComputeParticleRotations(std::span<Quaternion> out) const {
     }
     for (Quaternion& q : out)
         q = glm::dot(q, q) > 0.0f ? glm::normalize(q) : glm::identity<Quaternion>();
+}
+
+std::vector<SoftBody::Embedding> SoftBody::Embed(std::span<const Vector3> restPoints) const {
+    std::vector<Embedding> out;
+    out.reserve(restPoints.size());
+    const Quaternion unrotate = glm::inverse(lattice_.rotation);
+    for (const Vector3& point : restPoints) {
+        // In lattice units, 0 at the first particle's place.
+        const Vector3 local = (unrotate * (point - lattice_.position) - lattice_.origin) / lattice_.spacing;
+        const glm::ivec3 cell = NearestWholeCell(local);
+        // Outside [0, 1] when the point lies beyond its cell (a drawn mesh larger than the body's):
+        // the blend then reaches out past the corners, still following the lattice.
+        const Vector3 f = local - Vector3(cell);
+        Embedding e;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::ivec3 d(corner & 1, (corner >> 1) & 1, corner >> 2);
+            e.particles[corner] = static_cast<std::uint32_t>(lattice_.particleAt[lattice_.Slot(cell + d)]);
+            e.weights[corner] =
+                (d.x ? f.x : 1.0f - f.x) * (d.y ? f.y : 1.0f - f.y) * (d.z ? f.z : 1.0f - f.z);
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+bool SoftBody::WholeCell(glm::ivec3 cell) const {
+    if (glm::any(glm::lessThan(cell, glm::ivec3(0))) ||
+        glm::any(glm::greaterThan(cell, lattice_.dimensions - 2)))
+        return false;
+    for (int corner = 0; corner < 8; ++corner)
+        if (lattice_
+                .particleAt[lattice_.Slot(cell + glm::ivec3(corner & 1, (corner >> 1) & 1, corner >> 2))] < 0)
+            return false;
+    return true;
+}
+
+glm::ivec3 SoftBody::NearestWholeCell(Vector3 local) const {
+    const glm::ivec3 own = glm::clamp(glm::ivec3(glm::floor(local)), glm::ivec3(0), lattice_.dimensions - 2);
+    if (WholeCell(own)) return own;
+    // A point the filling did not see (of another mesh than the body's): the whole cell whose centre is
+    // nearest.
+    glm::ivec3 best = own;
+    float bestDistance = std::numeric_limits<float>::max();
+    const glm::ivec3 last = lattice_.dimensions - 2;
+    for (int z = 0; z <= last.z; ++z)
+        for (int y = 0; y <= last.y; ++y)
+            for (int x = 0; x <= last.x; ++x) {
+                const glm::ivec3 cell(x, y, z);
+                const float distance = glm::distance(Vector3(cell) + 0.5f, local);
+                if (distance < bestDistance && WholeCell(cell)) {
+                    bestDistance = distance;
+                    best = cell;
+                }
+            }
+    return best;
 }
 
 } // namespace engine

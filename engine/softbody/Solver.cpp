@@ -25,6 +25,9 @@ const char* InvalidParameter(const SolverParameters& p) {
         return "maxSubstepLength (must be above 0 and at most 0.1 s)";
     if (p.maxSubstepsPerStep < p.substeps || p.maxSubstepsPerStep > kMostSubsteps)
         return "maxSubstepsPerStep (must be in substeps..1024)";
+    for (int axis = 0; axis < 3; ++axis)
+        if (!(p.bounds.min[axis] <= p.bounds.max[axis]))
+            return "bounds (min may not exceed max, and neither may be NaN)";
     return nullptr;
 }
 
@@ -52,6 +55,11 @@ bool Solver::UpdateParameters() {
     active_ = pending_;
     particles_.keepRenderable = active_.keepRenderablePositions;
     return true;
+}
+
+bool Solver::SetParameters(const SolverParameters& parameters) {
+    pending_ = parameters;
+    return UpdateParameters();
 }
 
 ActorId Solver::CreateBody(const SoftBodyDef& def) {
@@ -165,6 +173,30 @@ void Solver::GatherHandles(const Actor& actor) {
         if (slot.handle && slot.handle->enabled_ && slot.handle->actor_ == actor.Id() &&
             !slot.handle->held_.empty())
             actorHandles_.push_back(slot.handle.get());
+    frames_.resize(actorHandles_.size());
+    framesBefore_.resize(actorHandles_.size());
+}
+
+bool Solver::MarkGripJumps(const Actor& actor, const Vector3* x) {
+    bool any = false;
+    const int count = actor.ParticleCount();
+    nearJump_.assign(static_cast<std::size_t>(count), 0);
+    for (std::size_t h = 0; h < actorHandles_.size(); ++h) {
+        const ParticleHandle::Frame end = actorHandles_[h]->FrameAt(1.0f);
+        for (const ParticleHandle::Held& held : actorHandles_[h]->held_) {
+            if (!held.gripping) continue;
+            any = true;
+            // What a jump drags along within the step lies about as far from it as the jump is long,
+            // and a couple of neighbours further.
+            const float reach = glm::distance(end.Apply(held.offset), held.gripStart) + 2.0f * actor.spacing_;
+            const float reachSquared = reach * reach;
+            for (int i = 0; i < count; ++i) {
+                const Vector3 d = x[i] - held.gripStart;
+                if (glm::dot(d, d) < reachSquared) nearJump_[static_cast<std::size_t>(i)] = 1;
+            }
+        }
+    }
+    return any;
 }
 
 void Solver::StepActor(Actor& actor, int substeps, float substepLength) {
@@ -176,56 +208,54 @@ void Solver::StepActor(Actor& actor, int substeps, float substepLength) {
     std::copy_n(particles_.inverseMasses.data() + actor.first_, count, w);
 
     GatherHandles(actor);
+    // The handles move held particles; the actor's constraints must not.
     for (const ParticleHandle* handle : actorHandles_)
         for (const ParticleHandle::Held& held : handle->held_)
-            w[held.index] = held.inverseMass;
-    frames_.resize(actorHandles_.size());
+            w[held.index] = 0.0f;
+    const bool gripping = MarkGripJumps(actor, x);
 
     const detail::Substep substep{substepLength};
-    const float keep = 1.0f - substep.ShareOfRate(active_.damping);
-    const Vector3 gravityStep = active_.gravity * substepLength;
-    const float inverseLength = 1.0f / substepLength;
-    const float restSpeedSquared = actor.restSpeed_ * actor.restSpeed_;
-
+    const StageValues values{count,
+                             active_.gravity * substepLength,
+                             1.0f - substep.ShareOfRate(active_.damping),
+                             substepLength,
+                             1.0f / substepLength,
+                             actor.restSpeed_ * actor.restSpeed_};
     for (int s = 0; s < substeps; ++s) {
         const float t = static_cast<float>(s + 1) / static_cast<float>(substeps);
-        for (int i = 0; i < count; ++i) {
-            previous[i] = x[i];
-            if (w[i] > 0.0f) {
-                v[i].x = (v[i].x + gravityStep.x) * keep;
-                v[i].y = (v[i].y + gravityStep.y) * keep;
-                v[i].z = (v[i].z + gravityStep.z) * keep;
-                x[i].x += v[i].x * substepLength;
-                x[i].y += v[i].y * substepLength;
-                x[i].z += v[i].z * substepLength;
-            }
-        }
-        for (std::size_t h = 0; h < actorHandles_.size(); ++h)
+        for (std::size_t h = 0; h < actorHandles_.size(); ++h) {
+            framesBefore_[h] =
+                actorHandles_[h]->FrameAt(static_cast<float>(s) / static_cast<float>(substeps));
             frames_[h] = actorHandles_[h]->FrameAt(t);
+        }
+        Integrate(values, x, previous, v, w);
         PinHeld(x, t);
         actor.SolveConstraints(substep, x, w);
         PinHeld(x, t);
-        // A moving particle keeps its integrated velocity plus what the constraints added; deriving it
-        // from the whole position change instead would round small velocities to whole steps of the
-        // positions' precision, which damping could then never wear down (a slow, endless drift).
-        for (int i = 0; i < count; ++i) {
-            Vector3& vi = v[i];
-            if (w[i] > 0.0f) {
-                vi.x += (x[i].x - (previous[i].x + vi.x * substepLength)) * inverseLength;
-                vi.y += (x[i].y - (previous[i].y + vi.y * substepLength)) * inverseLength;
-                vi.z += (x[i].z - (previous[i].z + vi.z * substepLength)) * inverseLength;
-                if (vi.x * vi.x + vi.y * vi.y + vi.z * vi.z < restSpeedSquared) vi = Vector3(0.0f);
-            } else {
-                vi.x = (x[i].x - previous[i].x) * inverseLength;
-                vi.y = (x[i].y - previous[i].y) * inverseLength;
-                vi.z = (x[i].z - previous[i].z) * inverseLength;
-            }
-        }
+        const float fastestPoint = MoveHeldAtPointSpeed(values, v);
+        UpdateVelocities(values, x, previous, v, w, gripping ? nearJump_.data() : nullptr, fastestPoint);
+        MoveHeldAtPointSpeed(values, v);
+        KeepInBounds(values, x, v, w);
         actor.EndSubstep(substep, x);
     }
+    actor.EndStep(substepLength * static_cast<float>(substeps), x, v, w);
     for (ParticleHandle* handle : actorHandles_)
         for (ParticleHandle::Held& held : handle->held_)
             held.gripping = false;
+}
+
+void Solver::Integrate(const StageValues& s, Vector3* x, Vector3* previous, Vector3* v, const float* w) {
+    for (int i = 0; i < s.count; ++i) {
+        previous[i] = x[i];
+        if (w[i] > 0.0f) {
+            v[i].x = (v[i].x + s.gravityStep.x) * s.keep;
+            v[i].y = (v[i].y + s.gravityStep.y) * s.keep;
+            v[i].z = (v[i].z + s.gravityStep.z) * s.keep;
+            x[i].x += v[i].x * s.length;
+            x[i].y += v[i].y * s.length;
+            x[i].z += v[i].z * s.length;
+        }
+    }
 }
 
 void Solver::PinHeld(Vector3* x, float t) const {
@@ -234,6 +264,60 @@ void Solver::PinHeld(Vector3* x, float t) const {
             const Vector3 point = frames_[h].Apply(held.offset);
             x[held.index] = held.gripping ? held.gripStart + (point - held.gripStart) * t : point;
         }
+}
+
+float Solver::MoveHeldAtPointSpeed(const StageValues& s, Vector3* v) const {
+    float fastest = 0.0f;
+    for (std::size_t h = 0; h < actorHandles_.size(); ++h)
+        for (const ParticleHandle::Held& held : actorHandles_[h]->held_) {
+            const Vector3 speed =
+                (frames_[h].Apply(held.offset) - framesBefore_[h].Apply(held.offset)) * s.inverseLength;
+            v[held.index] = speed;
+            fastest = std::max(fastest, glm::length(speed));
+        }
+    return fastest;
+}
+
+void Solver::UpdateVelocities(const StageValues& s, const Vector3* x, const Vector3* previous, Vector3* v,
+                              const float* w, const std::uint8_t* nearJump, float handleSpeed) {
+    // A moving particle keeps its integrated velocity plus what the constraints added; deriving it
+    // from the whole position change instead would round small velocities to whole steps of the
+    // positions' precision, which damping could then never wear down (a slow, endless drift).
+    for (int i = 0; i < s.count; ++i) {
+        Vector3& vi = v[i];
+        if (w[i] > 0.0f) {
+            const float before = glm::length(vi);
+            vi.x += (x[i].x - (previous[i].x + vi.x * s.length)) * s.inverseLength;
+            vi.y += (x[i].y - (previous[i].y + vi.y * s.length)) * s.inverseLength;
+            vi.z += (x[i].z - (previous[i].z + vi.z * s.length)) * s.inverseLength;
+            const float after = glm::dot(vi, vi);
+            if (after < s.restSpeedSquared) {
+                vi = Vector3(0.0f);
+            } else if (nearJump && nearJump[i]) {
+                // While a grip jumps onto its point the slime round it follows in place: the jump adds
+                // no more speed than the handles have, or a tap would throw the slime.
+                const float limit = before + handleSpeed;
+                if (after > limit * limit) vi *= limit / std::sqrt(after);
+            }
+        } else {
+            vi.x = (x[i].x - previous[i].x) * s.inverseLength;
+            vi.y = (x[i].y - previous[i].y) * s.inverseLength;
+            vi.z = (x[i].z - previous[i].z) * s.inverseLength;
+        }
+    }
+}
+
+void Solver::KeepInBounds(const StageValues& s, Vector3* x, Vector3* v, const float* w) const {
+    const BoundsBox& b = active_.bounds;
+    for (int i = 0; i < s.count; ++i) {
+        if (w[i] <= 0.0f) continue;
+        const Vector3 inside = glm::clamp(x[i], b.min, b.max);
+        if (inside == x[i]) continue;
+        // Slime sticks to glass: a particle that reaches a wall stops there. Stopping only its speed into
+        // the wall would let a thrown slime skate along the edge and rebound round the view for seconds.
+        x[i] = inside;
+        v[i] = Vector3(0.0f);
+    }
 }
 
 } // namespace engine

@@ -9,13 +9,17 @@
 //   2. pin: held particles go to their handle's point for this substep (a new grip eases in over
 //      its first step);
 //   3. constraints: one pass of the actor's own (clusters for a body; distances, bending, rest pull for
-//      a sheet);
+//      a sheet), in which held particles are immovable (inverse mass 0);
 //   4. pin again, so held particles end the substep exactly on their points;
-//   5. velocities: the integrated ones plus what pins and constraints moved; a particle slower than
-//      its actor's rest speed (a thousandth of the particle spacing per second) stops;
-//   6. end of substep: plastic flow of a body's rest shape.
-// Results are read after the step; nothing calls out during it. The same inputs always give the same
-// particles.
+//   5. velocities: the integrated ones plus what the constraints moved; a particle slower than its
+//      actor's rest speed (a thousandth of the particle spacing per second) stops. A held particle
+//      moves at its point's speed, so it is let go with the handle's velocity; the jump of a new grip
+//      onto its point is not motion, and during it no particle near the jump gets faster than it was
+//      or than the handles move;
+//   6. walls: free particles outside the bounds go back onto them and stop (slime sticks to glass);
+//   7. end of substep: plastic flow of a body's rest shape.
+// After the substeps the actor ends its step (a body's viscosity). Results are read
+// after the step; nothing calls out during it. The same inputs always give the same particles.
 
 #include "engine/softbody/Actor.h"
 #include "engine/softbody/ParticleHandle.h"
@@ -47,6 +51,9 @@ public:
     // Applies Parameters(). A value out of range logs a line naming it, and nothing changes (the
     // pending values are set back to the active ones).
     bool UpdateParameters();
+    // Replaces every parameter at once and applies them, as UpdateParameters() does: what a new slime
+    // calls so that nothing of the one before carries over.
+    bool SetParameters(const SolverParameters& parameters);
 
     // A null id, with a log line naming the field, when the def is not valid.
     ActorId CreateBody(const SoftBodyDef& def);
@@ -85,11 +92,32 @@ private:
         std::uint32_t generation = 1;
     };
 
+    // What the stages of one actor's substeps share.
+    struct StageValues {
+        int count;
+        Vector3 gravityStep; // gravity times the substep length
+        float keep;          // share of velocity left after the substep's damping
+        float length;        // substep length, seconds
+        float inverseLength;
+        float restSpeedSquared;
+    };
+
     ActorId AddActor(std::unique_ptr<Actor> actor);
     void StepActor(Actor& actor, int substeps, float substepLength);
     void GatherHandles(const Actor& actor);
+    // Marks in nearJump_ the particles that the grips jumping onto their points this step may drag
+    // along; false when no grip jumps.
+    bool MarkGripJumps(const Actor& actor, const Vector3* x);
+    // The stages, in the order of the header's list.
+    static void Integrate(const StageValues& s, Vector3* x, Vector3* previous, Vector3* v, const float* w);
     // Held particles onto their points at `t` in [0, 1] of the step.
-    void PinHeld(Vector3* positions, float t) const;
+    void PinHeld(Vector3* x, float t) const;
+    // Gives held particles the speed of their points over the substep; returns the fastest.
+    float MoveHeldAtPointSpeed(const StageValues& s, Vector3* v) const;
+    // Particles marked in `nearJump` (null: none) get no faster than they were or than `handleSpeed`.
+    static void UpdateVelocities(const StageValues& s, const Vector3* x, const Vector3* previous, Vector3* v,
+                                 const float* w, const std::uint8_t* nearJump, float handleSpeed);
+    void KeepInBounds(const StageValues& s, Vector3* x, Vector3* v, const float* w) const;
 
     SolverParameters pending_;
     SolverParameters active_;
@@ -98,7 +126,10 @@ private:
     std::vector<HandleSlot> handles_;
     // Scratch of StepActor, kept to avoid allocating each step.
     std::vector<ParticleHandle*> actorHandles_;
+    // The handles' frames at the end and at the start of the current substep.
     std::vector<ParticleHandle::Frame> frames_;
+    std::vector<ParticleHandle::Frame> framesBefore_;
+    std::vector<std::uint8_t> nearJump_;
     int lastSubsteps_ = 0;
     float lastSimulatedTime_ = 0.0f;
 };
