@@ -18,6 +18,7 @@ namespace engine {
 
 namespace detail {
 struct ParticleArrays;
+struct ParticleView;
 struct Substep;
 } // namespace detail
 
@@ -39,9 +40,8 @@ public:
     // Positions after the last step (or reset), world space.
     std::span<const Vector3> Positions() const;
     Vector3 Position(int index) const;
-    // What a renderer should draw: the positions at the end of the last step when the solver keeps
-    // renderable positions, else the live positions.
-    std::span<const Vector3> RenderablePositions() const;
+    // What a renderer should draw: the same positions, the last step's.
+    std::span<const Vector3> RenderablePositions() const { return Positions(); }
     // Where the particles were made; Reset() returns them here.
     std::span<const Vector3> InitialPositions() const { return initialPositions_; }
 
@@ -65,16 +65,14 @@ protected:
           float spacing);
 
     // One pass of this actor's constraints over its own range. Constraints move only particles whose
-    // inverse mass (as given) is positive.
-    virtual void SolveConstraints(const detail::Substep& substep, Vector3* positions,
-                                  const float* inverseMasses) = 0;
+    // inverse mass (as the view gives it) is positive.
+    virtual void SolveConstraints(const detail::Substep& substep, const detail::ParticleView& particles) = 0;
     // After the substep's velocities are known: for state that follows the shape (plastic flow).
-    virtual void EndSubstep(const detail::Substep& substep, const Vector3* positions);
+    virtual void EndSubstep(const detail::Substep& substep, const detail::ParticleView& particles);
     // After the last substep of a step of `stepLength` seconds: for the actor's own losses of motion
-    // (a body's viscosity). Velocities of particles whose inverse
-    // mass (as given) is 0 must stay as they are: held ones leave with their handle's velocity.
-    virtual void EndStep(float stepLength, const Vector3* positions, Vector3* velocities,
-                         const float* inverseMasses);
+    // (a body's viscosity). Velocities of particles whose inverse mass (as the view gives it) is 0 must
+    // stay as they are: held ones leave with their handle's velocity.
+    virtual void EndStep(float stepLength, const detail::ParticleView& particles);
     // Rest shape and any state made while simulating, back to how creation left them.
     virtual void ResetShape() = 0;
 

@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/softbody/detail/LatticeFill.h"
+#include "engine/softbody/detail/ParticleArrays.h"
 #include "engine/softbody/detail/Rotation.h"
+#include "engine/softbody/detail/Simd.h"
 #include "engine/softbody/detail/Substep.h"
 
 #include <cassert>
@@ -206,114 +208,233 @@ void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells) {
 void SoftBody::ResetShape() {
     rest_ = initialShape_;
     rotations_.assign(clusters_.size(), glm::identity<Quaternion>());
+    rotationMatrices_.assign(clusters_.size(), detail::RotationMatrix(glm::identity<Quaternion>()));
     deformations_.assign(clusters_.size(), glm::mat3(0.0f));
 }
 
-void SoftBody::SolveConstraints(const detail::Substep& substep, Vector3* x, const float* w) {
-    const float share = substep.Share(stiffness_);
-    const bool keepDeformations = plasticCreep_ > 0.0f;
-    const std::uint32_t* particles = memberParticle_.data();
-    const Vector3* restOffsets = rest_.memberRest.data();
-    for (std::size_t c = 0; c < clusters_.size(); ++c) {
-        const Cluster& cluster = clusters_[c];
-        const std::uint32_t* index = particles + cluster.first;
-        const Vector3* q = restOffsets + cluster.first;
-        // Sums are taken about one member, not the world origin, so far-off bodies keep their precision;
-        // the rest offsets sum to zero, so the origin drops out of the deformation. Plain float
-        // arithmetic here: this loop is most of a body's step.
-        const Vector3 origin = x[index[0]];
-        float sx = 0, sy = 0, sz = 0;
-        // a_rk = sum of d_r * q_k.
-        float a00 = 0, a01 = 0, a02 = 0, a10 = 0, a11 = 0, a12 = 0, a20 = 0, a21 = 0, a22 = 0;
-        for (std::uint32_t m = 0; m < cluster.count; ++m) {
-            const Vector3& p = x[index[m]];
-            const Vector3& r = q[m];
-            const float dx = p.x - origin.x, dy = p.y - origin.y, dz = p.z - origin.z;
-            sx += dx, sy += dy, sz += dz;
-            a00 += dx * r.x, a01 += dx * r.y, a02 += dx * r.z;
-            a10 += dy * r.x, a11 += dy * r.y, a12 += dy * r.z;
-            a20 += dz * r.x, a21 += dz * r.y, a22 += dz * r.z;
-        }
-        const float cx = origin.x + sx * cluster.inverseCount;
-        const float cy = origin.y + sy * cluster.inverseCount;
-        const float cz = origin.z + sz * cluster.inverseCount;
-        const detail::Matrix3 deformation{{{a00, a01, a02}, {a10, a11, a12}, {a20, a21, a22}}};
-        const detail::Matrix3 rotation =
-            detail::ExtractRotation(deformation, rest_.rotationGain[c], rotations_[c]);
-        if (keepDeformations) deformations_[c] = glm::mat3(a00, a10, a20, a01, a11, a21, a02, a12, a22);
-        const float r00 = rotation.m[0][0], r01 = rotation.m[0][1], r02 = rotation.m[0][2];
-        const float r10 = rotation.m[1][0], r11 = rotation.m[1][1], r12 = rotation.m[1][2];
-        const float r20 = rotation.m[2][0], r21 = rotation.m[2][1], r22 = rotation.m[2][2];
+namespace {
 
-        float pulls[kMostMembers][3];
-        float px = 0, py = 0, pz = 0;
-        bool allMovable = true;
-        for (std::uint32_t m = 0; m < cluster.count; ++m) {
-            const Vector3& p = x[index[m]];
-            const Vector3& o = q[m];
-            float* pull = pulls[m];
-            pull[0] = (r00 * o.x + r01 * o.y + r02 * o.z + cx - p.x) * share;
-            pull[1] = (r10 * o.x + r11 * o.y + r12 * o.z + cy - p.y) * share;
-            pull[2] = (r20 * o.x + r21 * o.y + r22 * o.z + cz - p.z) * share;
-            px += pull[0], py += pull[1], pz += pull[2];
-            allMovable = allMovable && w[index[m]] > 0.0f;
+// The member loops of a cluster run over whole groups of this many, padded with zeros, written so the
+// compiler can run a group at once (each lane keeps its own sums, so no reordering is needed).
+constexpr int kLanes = 8;
+constexpr int kPaddedMembers = (kMostMembers + kLanes - 1) / kLanes * kLanes;
+
+// A cluster's members, copied out of the particle arrays: positions about the first member, rest
+// offsets, and the share of the pull each takes (0 for padding).
+struct MemberBlock {
+    alignas(32) float dx[kPaddedMembers], dy[kPaddedMembers], dz[kPaddedMembers];
+    alignas(32) float qx[kPaddedMembers], qy[kPaddedMembers], qz[kPaddedMembers];
+    alignas(32) float share[kPaddedMembers];
+};
+
+// Sums over the padded members, lane by lane, then across the lanes.
+struct ClusterSums {
+    float sx, sy, sz;
+    detail::Matrix3 a; // a_rk = sum of d_r * q_k
+};
+
+// Inlined into the pass, so that the pass's wider build runs it too.
+[[gnu::always_inline]] inline ClusterSums SumMembers(const MemberBlock& b, int padded) {
+    float acc[12][kLanes] = {};
+    for (int m = 0; m < padded; m += kLanes)
+        for (int l = 0; l < kLanes; ++l) {
+            const float dx = b.dx[m + l], dy = b.dy[m + l], dz = b.dz[m + l];
+            const float qx = b.qx[m + l], qy = b.qy[m + l], qz = b.qz[m + l];
+            acc[0][l] += dx, acc[1][l] += dy, acc[2][l] += dz;
+            acc[3][l] += dx * qx, acc[4][l] += dx * qy, acc[5][l] += dx * qz;
+            acc[6][l] += dy * qx, acc[7][l] += dy * qy, acc[8][l] += dy * qz;
+            acc[9][l] += dz * qx, acc[10][l] += dz * qy, acc[11][l] += dz * qz;
         }
+    float total[12];
+    for (int k = 0; k < 12; ++k) {
+        float sum = 0.0f;
+        for (int l = 0; l < kLanes; ++l)
+            sum += acc[k][l];
+        total[k] = sum;
+    }
+    return {
+        total[0],
+        total[1],
+        total[2],
+        {{{total[3], total[4], total[5]}, {total[6], total[7], total[8]}, {total[9], total[10], total[11]}}}};
+}
+
+// One pass over the clusters, in order (each sees the corrections of those before it). The clusters'
+// own type is the body's; the pass takes it as it comes.
+template <class ClusterList>
+PLIMMO_WIDE_LOOPS void MatchClusters(const ClusterList& clusters, const std::uint32_t* memberParticle,
+                                     const Vector3* memberRest, const glm::mat3* rotationGain,
+                                     Quaternion* rotations, detail::Matrix3* rotationMatrices,
+                                     glm::mat3* deformations, float share, const detail::ParticleView& p) {
+    float* __restrict x = p.x;
+    float* __restrict y = p.y;
+    float* __restrict z = p.z;
+    const float* w = p.w;
+    MemberBlock b;
+    for (std::size_t c = 0; c < clusters.size(); ++c) {
+        const auto& cluster = clusters[c];
+        const std::uint32_t* index = memberParticle + cluster.first;
+        const Vector3* rest = memberRest + cluster.first;
+        const int count = static_cast<int>(cluster.count);
+        const int padded = (count + kLanes - 1) / kLanes * kLanes;
+        // Positions about one member, not the world origin, so far-off bodies keep their precision; the
+        // rest offsets sum to zero, so the origin drops out of the deformation.
+        const float ox = x[index[0]], oy = y[index[0]], oz = z[index[0]];
+        bool allMovable = true;
+        for (int m = 0; m < count; ++m) {
+            const std::uint32_t i = index[m];
+            b.dx[m] = x[i] - ox, b.dy[m] = y[i] - oy, b.dz[m] = z[i] - oz;
+            b.qx[m] = rest[m].x, b.qy[m] = rest[m].y, b.qz[m] = rest[m].z;
+            b.share[m] = share;
+            allMovable = allMovable && w[i] > 0.0f;
+        }
+        for (int m = count; m < padded; ++m)
+            b.dx[m] = b.dy[m] = b.dz[m] = b.qx[m] = b.qy[m] = b.qz[m] = b.share[m] = 0.0f;
+
+        const ClusterSums sums = SumMembers(b, padded);
+        const float cx = sums.sx * cluster.inverseCount;
+        const float cy = sums.sy * cluster.inverseCount;
+        const float cz = sums.sz * cluster.inverseCount;
+        detail::ExtractRotation(sums.a, rotationGain[c], rotations[c], rotationMatrices[c]);
+        const detail::Matrix3& r = rotationMatrices[c];
+        if (deformations) {
+            const auto& a = sums.a.m;
+            deformations[c] =
+                glm::mat3(a[0][0], a[1][0], a[2][0], a[0][1], a[1][1], a[2][1], a[0][2], a[1][2], a[2][2]);
+        }
+
+        // Each member's pull towards its place in the turned rest shape, kept in dx, dy, dz.
+        float pull[3][kLanes] = {};
+        for (int m = 0; m < padded; m += kLanes)
+            for (int l = 0; l < kLanes; ++l) {
+                const int k = m + l;
+                const float qx = b.qx[k], qy = b.qy[k], qz = b.qz[k];
+                const float gx =
+                    (r.m[0][0] * qx + r.m[0][1] * qy + r.m[0][2] * qz + cx - b.dx[k]) * b.share[k];
+                const float gy =
+                    (r.m[1][0] * qx + r.m[1][1] * qy + r.m[1][2] * qz + cy - b.dy[k]) * b.share[k];
+                const float gz =
+                    (r.m[2][0] * qx + r.m[2][1] * qy + r.m[2][2] * qz + cz - b.dz[k]) * b.share[k];
+                b.dx[k] = gx, b.dy[k] = gy, b.dz[k] = gz;
+                pull[0][l] += gx, pull[1][l] += gy, pull[2][l] += gz;
+            }
         // A free cluster must not move its own centre, or rounding in the rest offsets and the centre
         // would push the body along by a steady hair each substep, which adds up to a drift. Clusters
         // with pinned members are held from outside anyway.
-        const float keep = allMovable ? cluster.inverseCount : 0.0f;
-        px *= keep, py *= keep, pz *= keep;
-        for (std::uint32_t m = 0; m < cluster.count; ++m) {
-            const std::uint32_t p = index[m];
-            if (w[p] <= 0.0f) continue;
-            x[p].x += pulls[m][0] - px;
-            x[p].y += pulls[m][1] - py;
-            x[p].z += pulls[m][2] - pz;
+        float mean[3] = {0.0f, 0.0f, 0.0f};
+        if (allMovable)
+            for (int d = 0; d < 3; ++d) {
+                for (int l = 0; l < kLanes; ++l)
+                    mean[d] += pull[d][l];
+                mean[d] *= cluster.inverseCount;
+            }
+        for (int m = 0; m < count; ++m) {
+            const std::uint32_t i = index[m];
+            if (w[i] <= 0.0f) continue;
+            x[i] += b.dx[m] - mean[0];
+            y[i] += b.dy[m] - mean[1];
+            z[i] += b.dz[m] - mean[2];
         }
     }
 }
 
-void SoftBody::EndSubstep(const detail::Substep& substep, const Vector3* x) {
+// Takes `share` of each free member's velocity relative to its cluster's rigid motion (its mean
+// velocity and its turn) away.
+template <class ClusterList>
+PLIMMO_WIDE_LOOPS void DampClusters(const ClusterList& clusters, const std::uint32_t* memberParticle,
+                                    float share, const detail::ParticleView& p) {
+    alignas(32) float rx[kPaddedMembers], ry[kPaddedMembers], rz[kPaddedMembers];
+    alignas(32) float ux[kPaddedMembers], uy[kPaddedMembers], uz[kPaddedMembers];
+    alignas(32) float real[kPaddedMembers];
+    for (const auto& cluster : clusters) {
+        const std::uint32_t* index = memberParticle + cluster.first;
+        const int count = static_cast<int>(cluster.count);
+        const int padded = (count + kLanes - 1) / kLanes * kLanes;
+        const float ox = p.x[index[0]], oy = p.y[index[0]], oz = p.z[index[0]];
+        for (int m = 0; m < count; ++m) {
+            const std::uint32_t i = index[m];
+            rx[m] = p.x[i] - ox, ry[m] = p.y[i] - oy, rz[m] = p.z[i] - oz;
+            ux[m] = p.vx[i], uy[m] = p.vy[i], uz[m] = p.vz[i];
+            real[m] = 1.0f;
+        }
+        for (int m = count; m < padded; ++m)
+            rx[m] = ry[m] = rz[m] = ux[m] = uy[m] = uz[m] = real[m] = 0.0f;
+        float first[6][kLanes] = {};
+        for (int m = 0; m < padded; m += kLanes)
+            for (int l = 0; l < kLanes; ++l) {
+                first[0][l] += rx[m + l], first[1][l] += ry[m + l], first[2][l] += rz[m + l];
+                first[3][l] += ux[m + l], first[4][l] += uy[m + l], first[5][l] += uz[m + l];
+            }
+        float mean[6];
+        for (int k = 0; k < 6; ++k) {
+            float sum = 0.0f;
+            for (int l = 0; l < kLanes; ++l)
+                sum += first[k][l];
+            mean[k] = sum * cluster.inverseCount;
+        }
+        // Spin (sum of r x v) and inertia (sum of |r|^2 - r r^T) about the centre.
+        float second[9][kLanes] = {};
+        for (int m = 0; m < padded; m += kLanes)
+            for (int l = 0; l < kLanes; ++l) {
+                const int k = m + l;
+                const float x = (rx[k] - mean[0]) * real[k], y = (ry[k] - mean[1]) * real[k],
+                            z = (rz[k] - mean[2]) * real[k];
+                rx[k] = x, ry[k] = y, rz[k] = z;
+                second[0][l] += y * uz[k] - z * uy[k];
+                second[1][l] += z * ux[k] - x * uz[k];
+                second[2][l] += x * uy[k] - y * ux[k];
+                second[3][l] += y * y + z * z, second[4][l] += x * x + z * z, second[5][l] += x * x + y * y;
+                second[6][l] += x * y, second[7][l] += x * z, second[8][l] += y * z;
+            }
+        float total[9];
+        for (int k = 0; k < 9; ++k) {
+            float sum = 0.0f;
+            for (int l = 0; l < kLanes; ++l)
+                sum += second[k][l];
+            total[k] = sum;
+        }
+        // Slightly regularised: a cluster on a line has no inertia about it, and no turn about it either.
+        const float regular = (total[3] + total[4] + total[5]) * 1e-3f + 1e-12f;
+        const glm::mat3 inertia(total[3] + regular, -total[6], -total[7], -total[6], total[4] + regular,
+                                -total[8], -total[7], -total[8], total[5] + regular);
+        const Vector3 turn = glm::inverse(inertia) * Vector3(total[0], total[1], total[2]);
+        for (int m = 0; m < count; ++m) {
+            const std::uint32_t i = index[m];
+            if (p.w[i] <= 0.0f) continue;
+            const Vector3 rigid =
+                Vector3(mean[3], mean[4], mean[5]) + glm::cross(turn, Vector3(rx[m], ry[m], rz[m]));
+            p.vx[i] += (rigid.x - ux[m]) * share;
+            p.vy[i] += (rigid.y - uy[m]) * share;
+            p.vz[i] += (rigid.z - uz[m]) * share;
+        }
+    }
+}
+
+} // namespace
+
+void SoftBody::SolveConstraints(const detail::Substep& substep, const detail::ParticleView& p) {
+    MatchClusters(clusters_, memberParticle_.data(), rest_.memberRest.data(), rest_.rotationGain.data(),
+                  rotations_.data(), rotationMatrices_.data(),
+                  plasticCreep_ > 0.0f ? deformations_.data() : nullptr, substep.Share(stiffness_), p);
+}
+
+void SoftBody::EndSubstep(const detail::Substep& substep, const detail::ParticleView& p) {
     if (plasticCreep_ <= 0.0f) return;
     const float creep = substep.ShareOfRate(plasticCreep_);
     for (std::size_t c = 0; c < clusters_.size(); ++c) {
         if (clusters_[c].solid)
             FlowSolid(c, creep);
         else
-            FlowByParticle(c, creep, x);
+            FlowByParticle(c, creep, p);
     }
 }
 
-void SoftBody::EndStep(float stepLength, const Vector3* x, Vector3* v, const float* w) {
-    if (viscosity_ > 0.0f) DampWithinClusters(detail::Substep{stepLength}.ShareOfRate(viscosity_), x, v, w);
+void SoftBody::EndStep(float stepLength, const detail::ParticleView& p) {
+    if (viscosity_ > 0.0f) DampWithinClusters(detail::Substep{stepLength}.ShareOfRate(viscosity_), p);
 }
 
-void SoftBody::DampWithinClusters(float share, const Vector3* x, Vector3* v, const float* w) const {
-    for (const Cluster& cluster : clusters_) {
-        const std::uint32_t* index = memberParticle_.data() + cluster.first;
-        Vector3 centre(0.0f), momentum(0.0f);
-        for (std::uint32_t m = 0; m < cluster.count; ++m) {
-            centre += x[index[m]];
-            momentum += v[index[m]];
-        }
-        centre *= cluster.inverseCount;
-        const Vector3 drift = momentum * cluster.inverseCount;
-        Vector3 spin(0.0f);
-        glm::mat3 inertia(0.0f);
-        for (std::uint32_t m = 0; m < cluster.count; ++m) {
-            const Vector3 r = x[index[m]] - centre;
-            spin += glm::cross(r, v[index[m]]);
-            inertia += glm::mat3(glm::dot(r, r)) - glm::outerProduct(r, r);
-        }
-        // Slightly regularised: a cluster on a line has no inertia about it, and no turn about it either.
-        const float trace = inertia[0][0] + inertia[1][1] + inertia[2][2];
-        const Vector3 turn = glm::inverse(inertia + glm::mat3(trace * 1e-3f + 1e-12f)) * spin;
-        for (std::uint32_t m = 0; m < cluster.count; ++m) {
-            const std::uint32_t p = index[m];
-            if (w[p] <= 0.0f) continue;
-            v[p] += (drift + glm::cross(turn, x[p] - centre) - v[p]) * share;
-        }
-    }
+void SoftBody::DampWithinClusters(float share, const detail::ParticleView& p) const {
+    DampClusters(clusters_, memberParticle_.data(), share, p);
 }
 
 void SoftBody::FlowSolid(std::size_t c, float creep) {
@@ -342,18 +463,18 @@ void SoftBody::FlowSolid(std::size_t c, float creep) {
     rest_.rotationGain[c] = detail::RotationGain(rest_.covariance[c]);
 }
 
-void SoftBody::FlowByParticle(std::size_t c, float creep, const Vector3* x) {
+void SoftBody::FlowByParticle(std::size_t c, float creep, const detail::ParticleView& p) {
     const Cluster& cluster = clusters_[c];
     Vector3 centre(0.0f);
     for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
-        centre += x[memberParticle_[m]];
+        centre += p.Position(memberParticle_[m]);
     centre *= cluster.inverseCount;
     const glm::mat3 unrotate = glm::transpose(glm::mat3_cast(rotations_[c]));
     const float yieldDistance = plasticYield_ * spacing_;
     const float limitDistance = plasticLimit_ * spacing_;
     Vector3 shift(0.0f);
     for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m) {
-        const Vector3 off = unrotate * (x[memberParticle_[m]] - centre) - rest_.memberRest[m];
+        const Vector3 off = unrotate * (p.Position(memberParticle_[m]) - centre) - rest_.memberRest[m];
         const float distance = glm::length(off);
         if (distance <= yieldDistance) continue;
         const Vector3 moved = rest_.memberRest[m] + off * creep; // whole, as in FlowSolid

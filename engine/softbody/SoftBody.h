@@ -14,6 +14,7 @@
 
 #include "engine/softbody/Actor.h"
 #include "engine/softbody/SoftBodyDef.h"
+#include "engine/softbody/detail/Rotation.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace engine {
 
 namespace detail {
 struct LatticeFill;
-}
+} // namespace detail
 
 class SoftBody final : public Actor {
 public:
@@ -53,11 +54,9 @@ public:
     std::vector<Embedding> Embed(std::span<const Vector3> restPoints) const;
 
 protected:
-    void SolveConstraints(const detail::Substep& substep, Vector3* positions,
-                          const float* inverseMasses) override;
-    void EndSubstep(const detail::Substep& substep, const Vector3* positions) override;
-    void EndStep(float stepLength, const Vector3* positions, Vector3* velocities,
-                 const float* inverseMasses) override;
+    void SolveConstraints(const detail::Substep& substep, const detail::ParticleView& particles) override;
+    void EndSubstep(const detail::Substep& substep, const detail::ParticleView& particles) override;
+    void EndStep(float stepLength, const detail::ParticleView& particles) override;
     void ResetShape() override;
 
 private:
@@ -100,9 +99,8 @@ private:
     glm::ivec3 NearestWholeCell(Vector3 latticePoint) const;
     void FlowSolid(std::size_t cluster, float creep);
     // Takes `share` of each free member's velocity relative to its cluster's rigid motion away.
-    void DampWithinClusters(float share, const Vector3* positions, Vector3* velocities,
-                            const float* inverseMasses) const;
-    void FlowByParticle(std::size_t cluster, float creep, const Vector3* positions);
+    void DampWithinClusters(float share, const detail::ParticleView& particles) const;
+    void FlowByParticle(std::size_t cluster, float creep, const detail::ParticleView& particles);
 
     Lattice lattice_;
     float spacing_;
@@ -117,6 +115,8 @@ private:
     RestShape rest_;
     RestShape initialShape_;
     std::vector<Quaternion> rotations_;
+    // Each rotation's matrix, kept so the substeps need not rebuild it.
+    std::vector<detail::Matrix3> rotationMatrices_;
     // Each cluster's position-times-rest sums of the last constraint pass, for plastic flow.
     std::vector<glm::mat3> deformations_;
 };

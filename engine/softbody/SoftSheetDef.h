@@ -19,6 +19,8 @@ struct SoftSheetDef {
     // Stiffness values are the share of an error removed per 1/240 s, in [0, 1]:
     // against stretching along the grid lines (above 0; 1 keeps the lengths as close as substeps allow),
     float stretchStiffness = 0.8f;
+    // against shearing (across each cell's diagonals; 0 lets cells squash flat and turn over),
+    float shearStiffness = 0.5f;
     // against folding (constraints across two cells; 0 folds freely),
     float bendStiffness = 0.1f;
     // and back towards the made shape, for sheets that must return to rest by themselves (0 = none).

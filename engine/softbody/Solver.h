@@ -94,7 +94,6 @@ private:
 
     // What the stages of one actor's substeps share.
     struct StageValues {
-        int count;
         Vector3 gravityStep; // gravity times the substep length
         float keep;          // share of velocity left after the substep's damping
         float length;        // substep length, seconds
@@ -107,17 +106,21 @@ private:
     void GatherHandles(const Actor& actor);
     // Marks in nearJump_ the particles that the grips jumping onto their points this step may drag
     // along; false when no grip jumps.
-    bool MarkGripJumps(const Actor& actor, const Vector3* x);
-    // The stages, in the order of the header's list.
-    static void Integrate(const StageValues& s, Vector3* x, Vector3* previous, Vector3* v, const float* w);
+    bool MarkGripJumps(const Actor& actor, const detail::ParticleView& particles);
+    // The stages, in the order of the header's list. `previous` holds the x, y and z arrays of the
+    // positions at the substep's start.
+    static void Integrate(const StageValues& s, const detail::ParticleView& particles,
+                          float* const previous[3]);
     // Held particles onto their points at `t` in [0, 1] of the step.
-    void PinHeld(Vector3* x, float t) const;
+    void PinHeld(const detail::ParticleView& particles, float t) const;
     // Gives held particles the speed of their points over the substep; returns the fastest.
-    float MoveHeldAtPointSpeed(const StageValues& s, Vector3* v) const;
-    // Particles marked in `nearJump` (null: none) get no faster than they were or than `handleSpeed`.
-    static void UpdateVelocities(const StageValues& s, const Vector3* x, const Vector3* previous, Vector3* v,
-                                 const float* w, const std::uint8_t* nearJump, float handleSpeed);
-    void KeepInBounds(const StageValues& s, Vector3* x, Vector3* v, const float* w) const;
+    float MoveHeldAtPointSpeed(const StageValues& s, const detail::ParticleView& particles) const;
+    static void UpdateVelocities(const StageValues& s, const detail::ParticleView& particles,
+                                 float* const previous[3]);
+    // The same, where particles marked in `nearJump` get no faster than they were plus `handleSpeed`.
+    void UpdateVelocitiesNearJumps(const StageValues& s, const detail::ParticleView& particles,
+                                   float* const previous[3], const std::uint8_t* nearJump, float handleSpeed);
+    void KeepInBounds(const detail::ParticleView& particles) const;
 
     SolverParameters pending_;
     SolverParameters active_;
@@ -130,6 +133,7 @@ private:
     std::vector<ParticleHandle::Frame> frames_;
     std::vector<ParticleHandle::Frame> framesBefore_;
     std::vector<std::uint8_t> nearJump_;
+    std::vector<float> scratch_;
     int lastSubsteps_ = 0;
     float lastSimulatedTime_ = 0.0f;
 };

@@ -35,14 +35,14 @@ inline glm::mat3 RotationGain(const glm::mat3& c) {
     return glm::inverse(glm::mat3(trace * 1.001f + 1e-12f) - c);
 }
 
-// Turns `rotation` to the best fit for `a` (sums of position times rest offset, by rows) and returns its
-// matrix. `gain` is RotationGain of the rest spread. One step: started from the rotation of the last
-// substep, which is already close, a Newton step lands within rounding of the fit (the error squares
-// each step), and the next substep refines it further. The turn is applied to first order and
-// renormalised, which needs no sine or cosine: steps are small, and capped.
-inline Matrix3 ExtractRotation(const Matrix3& a, const glm::mat3& gain, Quaternion& rotation) {
+// Turns `rotation` to the best fit for `a` (sums of position times rest offset, by rows); `matrix` is the
+// rotation's matrix, kept beside it (in and out). `gain` is RotationGain of the rest spread. One step:
+// started from the rotation of the last substep, which is already close, a Newton step lands within rounding
+// of the fit (the error squares each step), and the next substep refines it further. The turn is applied to
+// first order and renormalised, which needs no sine or cosine: steps are small, and capped.
+inline void ExtractRotation(const Matrix3& a, const glm::mat3& gain, Quaternion& rotation, Matrix3& matrix) {
     constexpr float kLargestStep = 0.5f; // radians
-    const Matrix3 r = RotationMatrix(rotation);
+    const Matrix3& r = matrix;
     float tx = 0, ty = 0, tz = 0, alignment = 0;
     for (int k = 0; k < 3; ++k) {
         const float rx = r.m[0][k], ry = r.m[1][k], rz = r.m[2][k];
@@ -69,7 +69,7 @@ inline Matrix3 ExtractRotation(const Matrix3& a, const glm::mat3& gain, Quaterni
         wx = tx * scale, wy = ty * scale, wz = tz * scale;
     }
     const float angleSquared = wx * wx + wy * wy + wz * wz;
-    if (angleSquared < 1.0e-14f) return r;
+    if (angleSquared < 1.0e-14f) return;
     if (angleSquared > kLargestStep * kLargestStep) {
         const float shorten = kLargestStep / std::sqrt(angleSquared);
         wx *= shorten, wy *= shorten, wz *= shorten;
@@ -82,7 +82,7 @@ inline Matrix3 ExtractRotation(const Matrix3& a, const glm::mat3& gain, Quaterni
     const float norm = turned.w * turned.w + turned.x * turned.x + turned.y * turned.y + turned.z * turned.z;
     const float inverse = 1.0f / std::sqrt(norm);
     rotation = Quaternion(turned.w * inverse, turned.x * inverse, turned.y * inverse, turned.z * inverse);
-    return RotationMatrix(rotation);
+    matrix = RotationMatrix(rotation);
 }
 
 } // namespace engine::detail

@@ -26,6 +26,7 @@ struct HandleFixture : ::testing::Test {
         def.rows = 8;
         def.size = Vector2(2.0f, 2.0f);
         def.stretchStiffness = 0.2f;
+        def.shearStiffness = 0.0f;
         sheetId = solver.CreateSheet(def);
         handleId = solver.CreateHandle(sheetId);
         Handle().SetTransform(Vector3(0.0f), kNoTurn);

@@ -371,7 +371,9 @@ TEST_P(SolverWalls, KeepAFlungOrTiltedBodyInside) {
     // A plastic slime keeps flowing while tilt presses it into a corner. Thrown, it stops at the walls:
     // thrown this hard it splats, and what is left of its motion after four seconds is the splat
     // settling, a hundredth of the throw.
-    if (GetParam().gravity == Vector3(0.0f)) EXPECT_LT(CentreSpeed(slime), 0.15f);
+    if (GetParam().gravity == Vector3(0.0f)) {
+        EXPECT_LT(CentreSpeed(slime), 0.15f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
