@@ -2,9 +2,9 @@
 // skinning of a drawn mesh.
 //
 // The grabbed cases are the ones the slimes must meet: a body filling an ellipsoid, or a free sheet
-// hanging under gravity, held by two particles on handles that move on opposite 1 Hz circles of a
-// quarter of the actor's size, timed after 60 frames of warm-up. Besides the time they report how well
-// the actor kept together: the 99th percentile and the largest stretch (length over rest length) of the
+// hanging under gravity, held by two particles on handles at opposite points of a circle of a quarter
+// of the actor's size, turning at 1 Hz, timed after 60 frames of warm-up. Besides the time they report how
+// well the actor kept together: the 99th percentile and the largest stretch (length over rest length) of the
 // edges between lattice or grid neighbours at the worst frame, and for the body the drawn volume over
 // its rest volume (the smallest and the largest ratio seen).
 
@@ -77,34 +77,36 @@ private:
     float worstMax_ = 0.0f;
 };
 
-// Two handles, each holding one particle, moving on opposite circles about where they took hold.
+// Two handles, each holding one particle, at opposite ends of a diameter of one circle about the
+// particles' midpoint (the particles are picked a quarter of the actor's size either side of its middle,
+// so the circle's radius is a quarter of the size), turning round it once a second in the actor's plane.
 class CirclingHandles {
 public:
-    CirclingHandles(Solver& solver, ActorId actor, int first, int second, float radius)
-        : solver_(solver), radius_(radius) {
+    CirclingHandles(Solver& solver, ActorId actor, int first, int second) : solver_(solver) {
         const Actor& a = *solver.GetActor(actor);
+        centre_ = (a.Position(first) + a.Position(second)) * 0.5f;
         for (int particle : {first, second}) {
             const HandleId id = solver.CreateHandle(actor);
             ParticleHandle& handle = *solver.GetHandle(id);
-            centres_.push_back(a.Position(particle));
-            handle.SetTransform(centres_.back(), glm::identity<Quaternion>());
-            handle.AddParticle(particle, centres_.back(), 0.0f);
+            arms_.push_back(a.Position(particle) - centre_);
+            handle.SetTransform(a.Position(particle), glm::identity<Quaternion>());
+            handle.AddParticle(particle, a.Position(particle));
             handles_.push_back(id);
         }
     }
     // Places the handles for frame `frame` (1 Hz at 60 frames a second).
     void Move(int frame) {
         const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(frame) * kFrame;
-        const Vector3 offset = Vector3(std::cos(angle) - 1.0f, std::sin(angle), 0.0f) * radius_;
-        solver_.GetHandle(handles_[0])->SetTransform(centres_[0] + offset, glm::identity<Quaternion>());
-        solver_.GetHandle(handles_[1])->SetTransform(centres_[1] - offset, glm::identity<Quaternion>());
+        const Quaternion turn = glm::angleAxis(angle, Vector3(0.0f, 0.0f, 1.0f));
+        for (std::size_t k = 0; k < handles_.size(); ++k)
+            solver_.GetHandle(handles_[k])->SetTransform(centre_ + turn * arms_[k], turn);
     }
 
 private:
     Solver& solver_;
-    float radius_;
+    Vector3 centre_{0.0f};
     std::vector<HandleId> handles_;
-    std::vector<Vector3> centres_;
+    std::vector<Vector3> arms_;
 };
 
 int NearestParticle(const Actor& actor, Vector3 point) {
@@ -185,8 +187,8 @@ void BM_GrabbedBodyFrame(benchmark::State& state) {
     StretchWatch stretch(body.InitialPositions(),
                          StretchWatch::EdgesOfLength(body.InitialPositions(), body.Spacing()));
     const float size = 2.0f * radii.x;
-    CirclingHandles handles(solver, id, NearestParticle(body, Vector3(-0.5f * radii.x, 0.0f, 0.0f)),
-                            NearestParticle(body, Vector3(0.5f * radii.x, 0.0f, 0.0f)), size * 0.25f);
+    CirclingHandles handles(solver, id, NearestParticle(body, Vector3(-0.25f * size, 0.0f, 0.0f)),
+                            NearestParticle(body, Vector3(0.25f * size, 0.0f, 0.0f)));
     int frame = 0;
     for (; frame < kWarmUpFrames; ++frame) {
         handles.Move(frame);
@@ -245,6 +247,8 @@ void BM_HangingSheetFrame(benchmark::State& state) {
     SoftSheetDef def;
     def.columns = 64;
     def.rows = 64;
+    def.tetherStretch = static_cast<float>(state.range(0)) / 100.0f;
+    def.stretchStiffness = 1.0f;
     Solver solver(SlimeSolver(Vector3(0.0f, -9.81f, 0.0f)));
     const ActorId id = solver.CreateSheet(def);
     SoftSheet& sheet = *solver.GetSheet(id);
@@ -258,7 +262,7 @@ void BM_HangingSheetFrame(benchmark::State& state) {
         }
     StretchWatch stretch(sheet.InitialPositions(), std::move(edges));
     CirclingHandles handles(solver, id, sheet.Index(def.columns / 4, def.rows - 1),
-                            sheet.Index(def.columns - 1 - def.columns / 4, def.rows - 1), def.size.x * 0.25f);
+                            sheet.Index(def.columns - 1 - def.columns / 4, def.rows - 1));
     int frame = 0;
     for (; frame < kWarmUpFrames; ++frame) {
         handles.Move(frame);
@@ -276,7 +280,12 @@ void BM_HangingSheetFrame(benchmark::State& state) {
     state.counters["constraints"] = sheet.ConstraintCount();
     stretch.Report(state);
 }
-BENCHMARK(BM_HangingSheetFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HangingSheetFrame)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(110)
+    ->ArgName("tetherPercent")
+    ->Unit(benchmark::kMicrosecond);
 
 // Placing a drawn mesh the size of a heart slime (about 1,400 vertices, 2,700 triangles, 3.6 x 3.2 x 1.3
 // at the shape bodies' spacing) on its deformed body, normals included.

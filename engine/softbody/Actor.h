@@ -76,6 +76,10 @@ protected:
     // Rest shape and any state made while simulating, back to how creation left them.
     virtual void ResetShape() = 0;
 
+    // Tethers to held particles (0: none): no free particle gets further from a handle's grip than this
+    // many times their distance as made. Set by the kinds of actor that want them.
+    float tetherStretch_ = 0.0f;
+
 private:
     friend class Solver;
     bool ValidIndex(int index, const char* what) const;
@@ -90,6 +94,7 @@ private:
     int first_ = 0;
     // The typical distance between neighbouring particles.
     float spacing_;
+
     // Particles slower than this (units per second) are at rest. Float positions cannot tell such
     // speeds from rounding, which would otherwise keep a resting body creeping along for ever.
     float restSpeed_;

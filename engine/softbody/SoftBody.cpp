@@ -22,6 +22,10 @@ constexpr long kMostLatticeCells = 4'000'000;
 constexpr float kSolidSpread = 0.05f;
 // A cluster spans 3 x 3 x 3 lattice cells.
 constexpr std::uint32_t kMostMembers = 27;
+// The member loops of a cluster run over whole groups of this many, padded with zeros, written so the
+// compiler can run a group at once (each lane keeps its own sums, so no reordering is needed).
+constexpr int kLanes = 8;
+constexpr int kPaddedMembers = (kMostMembers + kLanes - 1) / kLanes * kLanes;
 
 bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -202,6 +206,8 @@ void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells) {
                 initialShape_.rotationGain.push_back(detail::RotationGain(covariance));
                 initialShape_.plasticStretch.push_back(glm::mat3(1.0f));
             }
+    // The last cluster's padded member loops read this far.
+    initialShape_.memberRest.resize(initialShape_.memberRest.size() + kLanes, Vector3(0.0f));
     ResetShape();
 }
 
@@ -214,16 +220,12 @@ void SoftBody::ResetShape() {
 
 namespace {
 
-// The member loops of a cluster run over whole groups of this many, padded with zeros, written so the
-// compiler can run a group at once (each lane keeps its own sums, so no reordering is needed).
-constexpr int kLanes = 8;
-constexpr int kPaddedMembers = (kMostMembers + kLanes - 1) / kLanes * kLanes;
-
-// A cluster's members, copied out of the particle arrays: positions about the first member, rest
-// offsets, and the share of the pull each takes (0 for padding).
+// A cluster's members, copied out of the particle arrays: positions about the first member, and the
+// share of the pull each takes (0 for padding). Their rest offsets are read in place, the padding from
+// whatever follows (the body keeps a group of zeros past its last cluster), and count for nothing as
+// the padding's positions and shares are 0.
 struct MemberBlock {
     alignas(32) float dx[kPaddedMembers], dy[kPaddedMembers], dz[kPaddedMembers];
-    alignas(32) float qx[kPaddedMembers], qy[kPaddedMembers], qz[kPaddedMembers];
     alignas(32) float share[kPaddedMembers];
 };
 
@@ -234,12 +236,12 @@ struct ClusterSums {
 };
 
 // Inlined into the pass, so that the pass's wider build runs it too.
-[[gnu::always_inline]] inline ClusterSums SumMembers(const MemberBlock& b, int padded) {
+[[gnu::always_inline]] inline ClusterSums SumMembers(const MemberBlock& b, const Vector3* rest, int padded) {
     float acc[12][kLanes] = {};
     for (int m = 0; m < padded; m += kLanes)
         for (int l = 0; l < kLanes; ++l) {
             const float dx = b.dx[m + l], dy = b.dy[m + l], dz = b.dz[m + l];
-            const float qx = b.qx[m + l], qy = b.qy[m + l], qz = b.qz[m + l];
+            const float qx = rest[m + l].x, qy = rest[m + l].y, qz = rest[m + l].z;
             acc[0][l] += dx, acc[1][l] += dy, acc[2][l] += dz;
             acc[3][l] += dx * qx, acc[4][l] += dx * qy, acc[5][l] += dx * qz;
             acc[6][l] += dy * qx, acc[7][l] += dy * qy, acc[8][l] += dy * qz;
@@ -284,14 +286,13 @@ PLIMMO_WIDE_LOOPS void MatchClusters(const ClusterList& clusters, const std::uin
         for (int m = 0; m < count; ++m) {
             const std::uint32_t i = index[m];
             b.dx[m] = x[i] - ox, b.dy[m] = y[i] - oy, b.dz[m] = z[i] - oz;
-            b.qx[m] = rest[m].x, b.qy[m] = rest[m].y, b.qz[m] = rest[m].z;
             b.share[m] = share;
             allMovable = allMovable && w[i] > 0.0f;
         }
         for (int m = count; m < padded; ++m)
-            b.dx[m] = b.dy[m] = b.dz[m] = b.qx[m] = b.qy[m] = b.qz[m] = b.share[m] = 0.0f;
+            b.dx[m] = b.dy[m] = b.dz[m] = b.share[m] = 0.0f;
 
-        const ClusterSums sums = SumMembers(b, padded);
+        const ClusterSums sums = SumMembers(b, rest, padded);
         const float cx = sums.sx * cluster.inverseCount;
         const float cy = sums.sy * cluster.inverseCount;
         const float cz = sums.sz * cluster.inverseCount;
@@ -308,7 +309,7 @@ PLIMMO_WIDE_LOOPS void MatchClusters(const ClusterList& clusters, const std::uin
         for (int m = 0; m < padded; m += kLanes)
             for (int l = 0; l < kLanes; ++l) {
                 const int k = m + l;
-                const float qx = b.qx[k], qy = b.qy[k], qz = b.qz[k];
+                const float qx = rest[k].x, qy = rest[k].y, qz = rest[k].z;
                 const float gx =
                     (r.m[0][0] * qx + r.m[0][1] * qy + r.m[0][2] * qz + cx - b.dx[k]) * b.share[k];
                 const float gy =

@@ -35,6 +35,8 @@ const char* InvalidField(const SoftSheetDef& def) {
     if (!InUnitRange(def.shearStiffness)) return "shearStiffness (must be in [0, 1])";
     if (!InUnitRange(def.bendStiffness)) return "bendStiffness (must be in [0, 1])";
     if (!InUnitRange(def.restPull)) return "restPull (must be in [0, 1])";
+    if (!(def.tetherStretch == 0.0f || (def.tetherStretch >= 1.0f && std::isfinite(def.tetherStretch))))
+        return "tetherStretch (must be 0, or 1 or more)";
     return nullptr;
 }
 
@@ -58,6 +60,7 @@ std::unique_ptr<SoftSheet> SoftSheet::Build(const SoftSheetDef& def) {
             inverseMasses.push_back(def.pinBorder && border ? 0.0f : 1.0f / def.particleMass);
         }
     std::unique_ptr<SoftSheet> sheet(new SoftSheet(def, std::move(positions), std::move(inverseMasses)));
+    sheet->tetherStretch_ = def.tetherStretch;
     sheet->MeasureRestLengths();
     return sheet;
 }
@@ -157,8 +160,9 @@ void SoftSheet::SolveAlongRows(const detail::ParticleView& p, int step, float sh
 }
 
 void SoftSheet::SolveAcrossRows(const detail::ParticleView& p, int step, float share) const {
+    // Row by row: a whole row's constraints to the row `step` above share no particle. Rows whose place
+    // in a run of 2 * step is below step first, then the others.
     const std::vector<float>& rest = restLength_[step == 1 ? kAcross : kAcrossTwo];
-    // Row by row: a whole row's constraints to the row `step` above share no particle.
     for (int half = 0; half < 2; ++half)
         for (int row = 0; row + step < rows_; ++row)
             if ((row % (2 * step) < step) == (half == 0))

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kMostSubsteps = 1024;
+// Tether lengths kept for this many grips (two fingers on a slime, a few slimes).
+constexpr std::size_t kCachedTethers = 8;
 
 // The name of the first value out of range, or null when all are usable.
 const char* InvalidParameter(const SolverParameters& p) {
@@ -209,6 +212,7 @@ void Solver::StepActor(Actor& actor, int substeps, float substepLength) {
         for (const ParticleHandle::Held& held : handle->held_)
             w[held.index] = 0.0f;
     const bool gripping = MarkGripJumps(actor, p);
+    FindTetherAnchors(actor, p);
 
     const detail::Substep substep{substepLength};
     const StageValues values{active_.gravity * substepLength, 1.0f - substep.ShareOfRate(active_.damping),
@@ -223,6 +227,7 @@ void Solver::StepActor(Actor& actor, int substeps, float substepLength) {
         Integrate(values, p, previous);
         PinHeld(p, t);
         actor.SolveConstraints(substep, p);
+        PullTowardsAnchors(p);
         PinHeld(p, t);
         const float fastestPoint = MoveHeldAtPointSpeed(values, p);
         if (gripping)
@@ -311,6 +316,22 @@ PLIMMO_WIDE_LOOPS void KeepArraysInBounds(float* __restrict x, float* __restrict
     }
 }
 
+// Each free particle no further from the anchor than its longest times `slack`.
+PLIMMO_WIDE_LOOPS void TetherArrays(float* __restrict x, float* __restrict y, float* __restrict z,
+                                    const float* __restrict w, const float* __restrict longest, float slack,
+                                    int count, Vector3 anchor) {
+    for (int i = 0; i < count; ++i) {
+        const float dx = x[i] - anchor.x, dy = y[i] - anchor.y, dz = z[i] - anchor.z;
+        const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const float over = length - longest[i] * slack;
+        const float pull =
+            (w[i] > 0.0f ? 1.0f : 0.0f) * (over > 0.0f ? over / std::max(length, 1.0e-12f) : 0.0f);
+        x[i] -= dx * pull;
+        y[i] -= dy * pull;
+        z[i] -= dz * pull;
+    }
+}
+
 } // namespace
 
 void Solver::Integrate(const StageValues& s, const detail::ParticleView& p, float* const previous[3]) {
@@ -364,6 +385,52 @@ void Solver::UpdateVelocitiesNearJumps(const StageValues& s, const detail::Parti
 
 void Solver::KeepInBounds(const detail::ParticleView& p) const {
     KeepArraysInBounds(p.x, p.y, p.z, p.vx, p.vy, p.vz, p.w, p.count, active_.bounds.min, active_.bounds.max);
+}
+
+void Solver::FindTetherAnchors(const Actor& actor, const detail::ParticleView& p) {
+    anchors_.clear();
+    if (actor.tetherStretch_ <= 0.0f) return;
+    const std::span<const Vector3> rest = actor.InitialPositions();
+    for (const ParticleHandle* handle : actorHandles_) {
+        // The grip's middle: the held particle nearest the handle.
+        int anchor = -1;
+        float nearest = std::numeric_limits<float>::max();
+        for (const ParticleHandle::Held& held : handle->held_) {
+            const float d = glm::distance(p.Position(held.index), handle->Position());
+            if (d < nearest) nearest = d, anchor = held.index;
+        }
+        auto cached = std::find_if(tethers_.begin(), tethers_.end(), [&](const Tether& t) {
+            return t.actor == actor.Id() && t.anchor == anchor;
+        });
+        if (cached == tethers_.end()) {
+            // Lengths as made, measured once per grip: a finger keeps its middle particle while it holds.
+            if (tethers_.size() >= kCachedTethers) tethers_.erase(tethers_.begin());
+            Tether t{actor.Id(), anchor, std::vector<float>(rest.size())};
+            for (std::size_t i = 0; i < rest.size(); ++i)
+                t.longest[i] = glm::distance(rest[i], rest[anchor]) * actor.tetherStretch_;
+            tethers_.push_back(std::move(t));
+            cached = tethers_.end() - 1;
+        }
+        anchors_.push_back(static_cast<std::size_t>(cached - tethers_.begin()));
+    }
+    // Grips pulled further apart than they were as made stretch the sheet between them: every tether
+    // gives as much, or the grips would tear the sheet in two where their tethers meet.
+    tetherSlack_ = 1.0f;
+    for (std::size_t a = 0; a < anchors_.size(); ++a)
+        for (std::size_t b = a + 1; b < anchors_.size(); ++b) {
+            const int i = tethers_[anchors_[a]].anchor, j = tethers_[anchors_[b]].anchor;
+            const float made = glm::distance(rest[i], rest[j]);
+            if (made > 0.0f)
+                tetherSlack_ = std::max(tetherSlack_, glm::distance(p.Position(i), p.Position(j)) / made);
+        }
+}
+
+void Solver::PullTowardsAnchors(const detail::ParticleView& p) const {
+    for (std::size_t t : anchors_) {
+        const Tether& tether = tethers_[t];
+        TetherArrays(p.x, p.y, p.z, p.w, tether.longest.data(), tetherSlack_, p.count,
+                     p.Position(tether.anchor));
+    }
 }
 
 } // namespace engine

@@ -9,7 +9,8 @@
 //   2. pin: held particles go to their handle's point for this substep (a new grip eases in over
 //      its first step);
 //   3. constraints: one pass of the actor's own (clusters for a body; distances, bending, rest pull for
-//      a sheet), in which held particles are immovable (inverse mass 0);
+//      a sheet), in which held particles are immovable (inverse mass 0), then the tethers of an actor
+//      that has them: no particle further from a grip than its actor allows;
 //   4. pin again, so held particles end the substep exactly on their points;
 //   5. velocities: the integrated ones plus what the constraints moved; a particle slower than its
 //      actor's rest speed (a thousandth of the particle spacing per second) stops. A held particle
@@ -121,6 +122,9 @@ private:
     void UpdateVelocitiesNearJumps(const StageValues& s, const detail::ParticleView& particles,
                                    float* const previous[3], const std::uint8_t* nearJump, float handleSpeed);
     void KeepInBounds(const detail::ParticleView& particles) const;
+    // Tethers: the anchors of this step's grips into anchors_, with their lengths.
+    void FindTetherAnchors(const Actor& actor, const detail::ParticleView& particles);
+    void PullTowardsAnchors(const detail::ParticleView& particles) const;
 
     SolverParameters pending_;
     SolverParameters active_;
@@ -133,6 +137,17 @@ private:
     std::vector<ParticleHandle::Frame> frames_;
     std::vector<ParticleHandle::Frame> framesBefore_;
     std::vector<std::uint8_t> nearJump_;
+    // A grip's anchor particle and, for each particle of its actor, the furthest it may be from it.
+    struct Tether {
+        ActorId actor;
+        int anchor;
+        std::vector<float> longest;
+    };
+    std::vector<Tether> tethers_;
+    std::vector<std::size_t> anchors_; // into tethers_, this step's
+    // How much longer this step's tethers may be than their lengths (1, or more while grips are
+    // further apart than as made).
+    float tetherSlack_ = 1.0f;
     std::vector<float> scratch_;
     int lastSubsteps_ = 0;
     float lastSimulatedTime_ = 0.0f;

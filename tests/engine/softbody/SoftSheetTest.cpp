@@ -101,6 +101,38 @@ TEST(SoftSheet, HangsFromAPinnedEdgeWithoutStretchingMuch) {
     EXPECT_LT(longest, cell * 1.1f);
 }
 
+// A sheet hanging from one particle in the middle of its top edge, for two seconds.
+float FarthestStretchFromTheGrip(float tetherStretch) {
+    SolverParameters p;
+    p.damping = 0.9f;
+    Solver solver(p);
+    SoftSheetDef def = Sheet16();
+    def.columns = def.rows = 24;
+    def.stretchStiffness = 0.5f;
+    def.tetherStretch = tetherStretch;
+    const ActorId id = solver.CreateSheet(def);
+    const SoftSheet& sheet = *solver.GetSheet(id);
+    const int grip = sheet.Index(12, 23);
+    ParticleHandle& handle = *solver.GetHandle(solver.CreateHandle(id));
+    handle.SetTransform(sheet.Position(grip), glm::identity<Quaternion>());
+    handle.AddParticle(grip, sheet.Position(grip));
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        solver.Step(1.0f / 60.0f);
+        for (int i = 0; i < sheet.ParticleCount(); ++i)
+            if (i != grip)
+                farthest = std::max(
+                    farthest, glm::distance(sheet.Position(i), sheet.Position(grip)) /
+                                  glm::distance(sheet.InitialPositions()[i], sheet.InitialPositions()[grip]));
+    }
+    return farthest;
+}
+
+TEST(SoftSheet, TethersKeepASheetHangingFromAGripWithinTheirStretch) {
+    EXPECT_GT(FarthestStretchFromTheGrip(0.0f), 1.2f); // without them the soft sheet sags out
+    EXPECT_LT(FarthestStretchFromTheGrip(1.05f), 1.05f + 1e-3f);
+}
+
 TEST(SoftSheet, PinnedBorderParticlesNeverMoveWhileTheRestSags) {
     SolverParameters p;
     p.gravity = Vector3(0.0f, 0.0f, -9.81f);
@@ -151,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"NoStretchStiffness", "stretchStiffness",
                  [](SoftSheetDef& d) { d.stretchStiffness = 0.0f; }},
         BadSheet{"BendStiffnessAboveOne", "bendStiffness", [](SoftSheetDef& d) { d.bendStiffness = 1.5f; }},
-        BadSheet{"NanRestPull", "restPull", [](SoftSheetDef& d) { d.restPull = NAN; }}),
+        BadSheet{"NanRestPull", "restPull", [](SoftSheetDef& d) { d.restPull = NAN; }},
+        BadSheet{"ShearStiffnessBelowZero", "shearStiffness",
+                 [](SoftSheetDef& d) { d.shearStiffness = -0.1f; }},
+        BadSheet{"TethersShorterThanTheSheet", "tetherStretch",
+                 [](SoftSheetDef& d) { d.tetherStretch = 0.9f; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoftSheet, GridTrianglesCoverEveryCellFacingTheSheetsFront) {
