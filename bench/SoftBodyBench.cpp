@@ -94,17 +94,23 @@ public:
             handles_.push_back(id);
         }
     }
-    // Places the handles for frame `frame` (1 Hz at 60 frames a second).
-    void Move(int frame) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(frame) * kFrame;
+    // One frame: the handles turn on (1 Hz at 60 frames a second) and the solver steps.
+    void Frame() {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(frame_++) * kFrame;
         const Quaternion turn = glm::angleAxis(angle, Vector3(0.0f, 0.0f, 1.0f));
         for (std::size_t k = 0; k < handles_.size(); ++k)
             solver_.GetHandle(handles_[k])->SetTransform(centre_ + turn * arms_[k], turn);
+        solver_.Step(kFrame);
+    }
+    void WarmUp() {
+        while (frame_ < kWarmUpFrames)
+            Frame();
     }
 
 private:
     Solver& solver_;
     Vector3 centre_{0.0f};
+    int frame_ = 0;
     std::vector<HandleId> handles_;
     std::vector<Vector3> arms_;
 };
@@ -189,15 +195,10 @@ void BM_GrabbedBodyFrame(benchmark::State& state) {
     const float size = 2.0f * radii.x;
     CirclingHandles handles(solver, id, NearestParticle(body, Vector3(-0.25f * size, 0.0f, 0.0f)),
                             NearestParticle(body, Vector3(0.25f * size, 0.0f, 0.0f)));
-    int frame = 0;
-    for (; frame < kWarmUpFrames; ++frame) {
-        handles.Move(frame);
-        solver.Step(kFrame);
-    }
+    handles.WarmUp();
     float smallestVolume = 1.0f, largestVolume = 1.0f;
     for (auto _ : state) {
-        handles.Move(frame++);
-        solver.Step(kFrame);
+        handles.Frame();
         benchmark::DoNotOptimize(body.Positions().data());
         state.PauseTiming();
         stretch.Look(body.Positions());
@@ -263,14 +264,9 @@ void BM_HangingSheetFrame(benchmark::State& state) {
     StretchWatch stretch(sheet.InitialPositions(), std::move(edges));
     CirclingHandles handles(solver, id, sheet.Index(def.columns / 4, def.rows - 1),
                             sheet.Index(def.columns - 1 - def.columns / 4, def.rows - 1));
-    int frame = 0;
-    for (; frame < kWarmUpFrames; ++frame) {
-        handles.Move(frame);
-        solver.Step(kFrame);
-    }
+    handles.WarmUp();
     for (auto _ : state) {
-        handles.Move(frame++);
-        solver.Step(kFrame);
+        handles.Frame();
         benchmark::DoNotOptimize(sheet.Positions().data());
         state.PauseTiming();
         stretch.Look(sheet.Positions());

@@ -235,6 +235,17 @@ struct ClusterSums {
     detail::Matrix3 a; // a_rk = sum of d_r * q_k
 };
 
+// Each row's lanes added up, always in the same order.
+template <int Rows>
+[[gnu::always_inline]] inline void SumLanes(const float (&lanes)[Rows][kLanes], float (&out)[Rows]) {
+    for (int k = 0; k < Rows; ++k) {
+        float sum = 0.0f;
+        for (int l = 0; l < kLanes; ++l)
+            sum += lanes[k][l];
+        out[k] = sum;
+    }
+}
+
 // Inlined into the pass, so that the pass's wider build runs it too.
 [[gnu::always_inline]] inline ClusterSums SumMembers(const MemberBlock& b, const Vector3* rest, int padded) {
     float acc[12][kLanes] = {};
@@ -248,12 +259,7 @@ struct ClusterSums {
             acc[9][l] += dz * qx, acc[10][l] += dz * qy, acc[11][l] += dz * qz;
         }
     float total[12];
-    for (int k = 0; k < 12; ++k) {
-        float sum = 0.0f;
-        for (int l = 0; l < kLanes; ++l)
-            sum += acc[k][l];
-        total[k] = sum;
-    }
+    SumLanes(acc, total);
     return {
         total[0],
         total[1],
@@ -367,12 +373,9 @@ PLIMMO_WIDE_LOOPS void DampClusters(const ClusterList& clusters, const std::uint
                 first[3][l] += ux[m + l], first[4][l] += uy[m + l], first[5][l] += uz[m + l];
             }
         float mean[6];
-        for (int k = 0; k < 6; ++k) {
-            float sum = 0.0f;
-            for (int l = 0; l < kLanes; ++l)
-                sum += first[k][l];
-            mean[k] = sum * cluster.inverseCount;
-        }
+        SumLanes(first, mean);
+        for (float& m : mean)
+            m *= cluster.inverseCount;
         // Spin (sum of r x v) and inertia (sum of |r|^2 - r r^T) about the centre.
         float second[9][kLanes] = {};
         for (int m = 0; m < padded; m += kLanes)
@@ -388,12 +391,7 @@ PLIMMO_WIDE_LOOPS void DampClusters(const ClusterList& clusters, const std::uint
                 second[6][l] += x * y, second[7][l] += x * z, second[8][l] += y * z;
             }
         float total[9];
-        for (int k = 0; k < 9; ++k) {
-            float sum = 0.0f;
-            for (int l = 0; l < kLanes; ++l)
-                sum += second[k][l];
-            total[k] = sum;
-        }
+        SumLanes(second, total);
         // Slightly regularised: a cluster on a line has no inertia about it, and no turn about it either.
         const float regular = (total[3] + total[4] + total[5]) * 1e-3f + 1e-12f;
         const glm::mat3 inertia(total[3] + regular, -total[6], -total[7], -total[6], total[4] + regular,

@@ -8,19 +8,20 @@
 //   1. integrate: gravity and damping on velocities, positions move by them;
 //   2. pin: held particles go to their handle's point for this substep (a new grip eases in over
 //      its first step);
-//   3. constraints: one pass of the actor's own (clusters for a body; distances, bending, rest pull for
-//      a sheet), in which held particles are immovable (inverse mass 0), then the tethers of an actor
-//      that has them: no particle further from a grip than its actor allows;
+//   3. constraints: one pass of the actor's own (clusters for a body; stretch, shear, bending and rest
+//      pull for a sheet), in which held particles are immovable (inverse mass 0), then the tethers of
+//      an actor that has them: no particle further from a grip than its actor allows;
 //   4. pin again, so held particles end the substep exactly on their points;
 //   5. velocities: the integrated ones plus what the constraints moved; a particle slower than its
 //      actor's rest speed (a thousandth of the particle spacing per second) stops. A held particle
 //      moves at its point's speed, so it is let go with the handle's velocity; the jump of a new grip
 //      onto its point is not motion, and during it no particle near the jump gets faster than it was
-//      or than the handles move;
+//      by more than the handles move;
 //   6. walls: free particles outside the bounds go back onto them and stop (slime sticks to glass);
 //   7. end of substep: plastic flow of a body's rest shape.
-// After the substeps the actor ends its step (a body's viscosity). Results are read
-// after the step; nothing calls out during it. The same inputs always give the same particles.
+// After the substeps the actor ends its step (a body's viscosity) and its positions are published for
+// the app to read. Results are read after the step; nothing calls out during it. The same inputs always
+// give the same particles, on any x86-64 (see detail/Simd.h).
 
 #include "engine/softbody/Actor.h"
 #include "engine/softbody/ParticleHandle.h"

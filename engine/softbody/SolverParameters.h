@@ -39,8 +39,8 @@ struct SolverParameters {
     // view: the visible frame and near and far depth limits. min may not exceed max on any axis; the
     // sides may be infinite.
     BoundsBox bounds;
-    // Positions read between steps are always the last step's (or a reset's); this flag is kept for
-    // callers that ask for that explicitly and changes nothing.
+    // Renderable positions are the positions as the last step (or a reset) left them, whatever the app
+    // does in between; asked for or not, that is how they are kept (the flag stays for callers that ask).
     bool keepRenderablePositions = false;
 };
 

@@ -421,10 +421,7 @@ struct ReleaseCase {
 class SolverRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
 TEST_P(SolverRelease, ABodyDraggedAndLetGoComesToRestWithinTwoSecondsAndKeepsItsVolume) {
-    SolverParameters p;
-    p.gravity = Vector3(0.0f);
-    p.damping = 0.95f;
-    Solver solver(p);
+    Solver solver(Weightless(0.95f)); // half the water of a recipe
     MeshedBody body(solver, SlimeSlab(), SlimeDef(GetParam().creep));
     Actor& slime = *solver.GetActor(body.id);
     const float volume = body.Volume(solver);
