@@ -193,8 +193,13 @@ void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells) {
                 for (std::uint32_t p : members) {
                     const Vector3 q = rest[p] - centre;
                     memberParticle_.push_back(p);
-                    initialShape_.memberRest.push_back(q);
+                    initialShape_.memberRest.Add(q);
                     covariance += glm::outerProduct(q, q);
+                }
+                memberCount_ += static_cast<int>(members.size());
+                while (memberParticle_.size() % kLanes != 0) {
+                    memberParticle_.push_back(members[0]);
+                    initialShape_.memberRest.Add(Vector3(0.0f));
                 }
                 const float meanVariance = (covariance[0][0] + covariance[1][1] + covariance[2][2]) / 3.0f;
                 const bool solid =
@@ -206,8 +211,6 @@ void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells) {
                 initialShape_.rotationGain.push_back(detail::RotationGain(covariance));
                 initialShape_.plasticStretch.push_back(glm::mat3(1.0f));
             }
-    // The last cluster's padded member loops read this far.
-    initialShape_.memberRest.resize(initialShape_.memberRest.size() + kLanes, Vector3(0.0f));
     ResetShape();
 }
 
@@ -221,9 +224,7 @@ void SoftBody::ResetShape() {
 namespace {
 
 // A cluster's members, copied out of the particle arrays: positions about the first member, and the
-// share of the pull each takes (0 for padding). Their rest offsets are read in place, the padding from
-// whatever follows (the body keeps a group of zeros past its last cluster), and count for nothing as
-// the padding's positions and shares are 0.
+// share of the pull each takes (0 for padding). Their rest offsets are read in place, padded with zeros.
 struct MemberBlock {
     alignas(32) float dx[kPaddedMembers], dy[kPaddedMembers], dz[kPaddedMembers];
     alignas(32) float share[kPaddedMembers];
@@ -247,12 +248,13 @@ template <int Rows>
 }
 
 // Inlined into the pass, so that the pass's wider build runs it too.
-[[gnu::always_inline]] inline ClusterSums SumMembers(const MemberBlock& b, const Vector3* rest, int padded) {
+[[gnu::always_inline]] inline ClusterSums SumMembers(const MemberBlock& b, const float* rx, const float* ry,
+                                                     const float* rz, int padded) {
     float acc[12][kLanes] = {};
     for (int m = 0; m < padded; m += kLanes)
         for (int l = 0; l < kLanes; ++l) {
             const float dx = b.dx[m + l], dy = b.dy[m + l], dz = b.dz[m + l];
-            const float qx = rest[m + l].x, qy = rest[m + l].y, qz = rest[m + l].z;
+            const float qx = rx[m + l], qy = ry[m + l], qz = rz[m + l];
             acc[0][l] += dx, acc[1][l] += dy, acc[2][l] += dz;
             acc[3][l] += dx * qx, acc[4][l] += dx * qy, acc[5][l] += dx * qz;
             acc[6][l] += dy * qx, acc[7][l] += dy * qy, acc[8][l] += dy * qz;
@@ -271,9 +273,10 @@ template <int Rows>
 // own type is the body's; the pass takes it as it comes.
 template <class ClusterList>
 PLIMMO_WIDE_LOOPS void MatchClusters(const ClusterList& clusters, const std::uint32_t* memberParticle,
-                                     const Vector3* memberRest, const glm::mat3* rotationGain,
-                                     Quaternion* rotations, detail::Matrix3* rotationMatrices,
-                                     glm::mat3* deformations, float share, const detail::ParticleView& p) {
+                                     const float* restX, const float* restY, const float* restZ,
+                                     const glm::mat3* rotationGain, Quaternion* rotations,
+                                     detail::Matrix3* rotationMatrices, glm::mat3* deformations, float share,
+                                     const detail::ParticleView& p) {
     float* __restrict x = p.x;
     float* __restrict y = p.y;
     float* __restrict z = p.z;
@@ -282,7 +285,9 @@ PLIMMO_WIDE_LOOPS void MatchClusters(const ClusterList& clusters, const std::uin
     for (std::size_t c = 0; c < clusters.size(); ++c) {
         const auto& cluster = clusters[c];
         const std::uint32_t* index = memberParticle + cluster.first;
-        const Vector3* rest = memberRest + cluster.first;
+        const float* rx = restX + cluster.first;
+        const float* ry = restY + cluster.first;
+        const float* rz = restZ + cluster.first;
         const int count = static_cast<int>(cluster.count);
         const int padded = (count + kLanes - 1) / kLanes * kLanes;
         // Positions about one member, not the world origin, so far-off bodies keep their precision; the
@@ -298,7 +303,7 @@ PLIMMO_WIDE_LOOPS void MatchClusters(const ClusterList& clusters, const std::uin
         for (int m = count; m < padded; ++m)
             b.dx[m] = b.dy[m] = b.dz[m] = b.share[m] = 0.0f;
 
-        const ClusterSums sums = SumMembers(b, rest, padded);
+        const ClusterSums sums = SumMembers(b, rx, ry, rz, padded);
         const float cx = sums.sx * cluster.inverseCount;
         const float cy = sums.sy * cluster.inverseCount;
         const float cz = sums.sz * cluster.inverseCount;
@@ -315,7 +320,7 @@ PLIMMO_WIDE_LOOPS void MatchClusters(const ClusterList& clusters, const std::uin
         for (int m = 0; m < padded; m += kLanes)
             for (int l = 0; l < kLanes; ++l) {
                 const int k = m + l;
-                const float qx = rest[k].x, qy = rest[k].y, qz = rest[k].z;
+                const float qx = rx[k], qy = ry[k], qz = rz[k];
                 const float gx =
                     (r.m[0][0] * qx + r.m[0][1] * qy + r.m[0][2] * qz + cx - b.dx[k]) * b.share[k];
                 const float gy =
@@ -412,8 +417,9 @@ PLIMMO_WIDE_LOOPS void DampClusters(const ClusterList& clusters, const std::uint
 } // namespace
 
 void SoftBody::SolveConstraints(const detail::Substep& substep, const detail::ParticleView& p) {
-    MatchClusters(clusters_, memberParticle_.data(), rest_.memberRest.data(), rest_.rotationGain.data(),
-                  rotations_.data(), rotationMatrices_.data(),
+    const auto& rest = rest_.memberRest;
+    MatchClusters(clusters_, memberParticle_.data(), rest.x.data(), rest.y.data(), rest.z.data(),
+                  rest_.rotationGain.data(), rotations_.data(), rotationMatrices_.data(),
                   plasticCreep_ > 0.0f ? deformations_.data() : nullptr, substep.Share(stiffness_), p);
 }
 
@@ -456,7 +462,7 @@ void SoftBody::FlowSolid(std::size_t c, float creep) {
     rest_.plasticStretch[c] = total;
     const Cluster& cluster = clusters_[c];
     for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
-        rest_.memberRest[m] = flow * rest_.memberRest[m];
+        rest_.memberRest.Set(m, flow * rest_.memberRest.At(m));
     rest_.covariance[c] = flow * rest_.covariance[c] * glm::transpose(flow);
     rest_.covarianceInverse[c] = glm::inverse(rest_.covariance[c]);
     rest_.rotationGain[c] = detail::RotationGain(rest_.covariance[c]);
@@ -473,21 +479,22 @@ void SoftBody::FlowByParticle(std::size_t c, float creep, const detail::Particle
     const float limitDistance = plasticLimit_ * spacing_;
     Vector3 shift(0.0f);
     for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m) {
-        const Vector3 off = unrotate * (p.Position(memberParticle_[m]) - centre) - rest_.memberRest[m];
+        const Vector3 off = unrotate * (p.Position(memberParticle_[m]) - centre) - rest_.memberRest.At(m);
         const float distance = glm::length(off);
         if (distance <= yieldDistance) continue;
-        const Vector3 moved = rest_.memberRest[m] + off * creep; // whole, as in FlowSolid
-        if (glm::length(moved - initialShape_.memberRest[m]) > limitDistance) continue;
-        rest_.memberRest[m] = moved;
+        const Vector3 moved = rest_.memberRest.At(m) + off * creep; // whole, as in FlowSolid
+        if (glm::length(moved - initialShape_.memberRest.At(m)) > limitDistance) continue;
+        rest_.memberRest.Set(m, moved);
     }
     // Offsets must keep summing to zero for the cluster's centre to stay its mean.
     for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m)
-        shift += rest_.memberRest[m];
+        shift += rest_.memberRest.At(m);
     shift *= cluster.inverseCount;
     glm::mat3 covariance(0.0f);
     for (std::uint32_t m = cluster.first; m < cluster.first + cluster.count; ++m) {
-        rest_.memberRest[m] -= shift;
-        covariance += glm::outerProduct(rest_.memberRest[m], rest_.memberRest[m]);
+        const Vector3 q = rest_.memberRest.At(m) - shift;
+        rest_.memberRest.Set(m, q);
+        covariance += glm::outerProduct(q, q);
     }
     rest_.covariance[c] = covariance;
     rest_.rotationGain[c] = detail::RotationGain(covariance);

@@ -36,7 +36,7 @@ public:
     float Spacing() const { return spacing_; }
     int ClusterCount() const { return static_cast<int>(clusters_.size()); }
     // Sum over clusters of their particle counts: the work of one constraint pass.
-    int ClusterMemberCount() const { return static_cast<int>(memberParticle_.size()); }
+    int ClusterMemberCount() const { return memberCount_; }
 
     // How each particle is turned from its rest orientation (the mean of its clusters' rotations), for
     // skinning with rotation. `out` needs ParticleCount() entries.
@@ -69,7 +69,14 @@ private:
         bool solid;
     };
     struct RestShape {
-        std::vector<Vector3> memberRest;
+        // Per member, one array per coordinate, each cluster's run padded with zeros to whole groups of
+        // the cluster pass's lanes.
+        struct Offsets {
+            std::vector<float> x, y, z;
+            Vector3 At(std::size_t m) const { return {x[m], y[m], z[m]}; }
+            void Set(std::size_t m, Vector3 v) { x[m] = v.x, y[m] = v.y, z[m] = v.z; }
+            void Add(Vector3 v) { x.push_back(v.x), y.push_back(v.y), z.push_back(v.z); }
+        } memberRest;
         std::vector<glm::mat3> covariance;
         std::vector<glm::mat3> covarianceInverse;
         std::vector<glm::mat3> rotationGain;
@@ -112,6 +119,7 @@ private:
     std::vector<Cluster> clusters_;
     // Cluster members in cluster order: particle index and rest offset from the cluster's centre.
     std::vector<std::uint32_t> memberParticle_;
+    int memberCount_ = 0;
     RestShape rest_;
     RestShape initialShape_;
     std::vector<Quaternion> rotations_;
