@@ -17,7 +17,8 @@ constexpr float kRestSpeedPerSpacing = 1.0e-3f;
 Actor::Actor(ActorKind kind, std::vector<Vector3> initialPositions, std::vector<float> initialInverseMasses,
              float spacing)
     : kind_(kind), initialPositions_(std::move(initialPositions)),
-      initialInverseMasses_(std::move(initialInverseMasses)), restSpeed_(kRestSpeedPerSpacing * spacing) {
+      initialInverseMasses_(std::move(initialInverseMasses)), spacing_(spacing),
+      restSpeed_(kRestSpeedPerSpacing * spacing) {
     assert(initialPositions_.size() == initialInverseMasses_.size());
 }
 
@@ -25,11 +26,6 @@ Actor::~Actor() = default;
 
 std::span<const Vector3> Actor::Positions() const {
     return {arrays_->positions.data() + first_, initialPositions_.size()};
-}
-
-std::span<const Vector3> Actor::RenderablePositions() const {
-    const auto& source = arrays_->keepRenderable ? arrays_->renderable : arrays_->positions;
-    return {source.data() + first_, initialPositions_.size()};
 }
 
 bool Actor::ValidIndex(int index, const char* what) const {
@@ -46,7 +42,8 @@ Vector3 Actor::Position(int index) const {
 
 Vector3 Actor::Velocity(int index) const {
     if (!ValidIndex(index, "Velocity")) return Vector3(0.0f);
-    return arrays_->velocities[first_ + index];
+    const auto& a = *arrays_;
+    return {a.vx[first_ + index], a.vy[first_ + index], a.vz[first_ + index]};
 }
 
 bool Actor::SetVelocity(int index, Vector3 velocity) {
@@ -56,7 +53,10 @@ bool Actor::SetVelocity(int index, Vector3 velocity) {
                    " keeps its own");
         return false;
     }
-    arrays_->velocities[first_ + index] = velocity;
+    auto& a = *arrays_;
+    a.vx[first_ + index] = velocity.x;
+    a.vy[first_ + index] = velocity.y;
+    a.vz[first_ + index] = velocity.z;
     return true;
 }
 
@@ -77,14 +77,13 @@ bool Actor::SetInverseMass(int index, float inverseMass) {
 
 void Actor::Reset() {
     auto& a = *arrays_;
-    std::copy(initialPositions_.begin(), initialPositions_.end(), a.positions.begin() + first_);
-    std::copy(initialPositions_.begin(), initialPositions_.end(), a.previous.begin() + first_);
-    std::copy(initialPositions_.begin(), initialPositions_.end(), a.renderable.begin() + first_);
-    std::fill_n(a.velocities.begin() + first_, initialPositions_.size(), Vector3(0.0f));
+    a.Place(first_, initialPositions_);
     std::copy(initialInverseMasses_.begin(), initialInverseMasses_.end(), a.inverseMasses.begin() + first_);
     ResetShape();
 }
 
-void Actor::EndSubstep(const detail::Substep&, const Vector3*) {}
+void Actor::EndSubstep(const detail::Substep&, const detail::ParticleView&) {}
+
+void Actor::EndStep(float, const detail::ParticleView&) {}
 
 } // namespace engine

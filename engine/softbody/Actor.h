@@ -18,6 +18,7 @@ namespace engine {
 
 namespace detail {
 struct ParticleArrays;
+struct ParticleView;
 struct Substep;
 } // namespace detail
 
@@ -39,9 +40,8 @@ public:
     // Positions after the last step (or reset), world space.
     std::span<const Vector3> Positions() const;
     Vector3 Position(int index) const;
-    // What a renderer should draw: the positions at the end of the last step when the solver keeps
-    // renderable positions, else the live positions.
-    std::span<const Vector3> RenderablePositions() const;
+    // What a renderer should draw: the same positions, the last step's.
+    std::span<const Vector3> RenderablePositions() const { return Positions(); }
     // Where the particles were made; Reset() returns them here.
     std::span<const Vector3> InitialPositions() const { return initialPositions_; }
 
@@ -65,13 +65,20 @@ protected:
           float spacing);
 
     // One pass of this actor's constraints over its own range. Constraints move only particles whose
-    // inverse mass (as given) is positive.
-    virtual void SolveConstraints(const detail::Substep& substep, Vector3* positions,
-                                  const float* inverseMasses) = 0;
+    // inverse mass (as the view gives it) is positive.
+    virtual void SolveConstraints(const detail::Substep& substep, const detail::ParticleView& particles) = 0;
     // After the substep's velocities are known: for state that follows the shape (plastic flow).
-    virtual void EndSubstep(const detail::Substep& substep, const Vector3* positions);
+    virtual void EndSubstep(const detail::Substep& substep, const detail::ParticleView& particles);
+    // After the last substep of a step of `stepLength` seconds: for the actor's own losses of motion
+    // (a body's viscosity). Velocities of particles whose inverse mass (as the view gives it) is 0 must
+    // stay as they are: held ones leave with their handle's velocity.
+    virtual void EndStep(float stepLength, const detail::ParticleView& particles);
     // Rest shape and any state made while simulating, back to how creation left them.
     virtual void ResetShape() = 0;
+
+    // Tethers to held particles (0: none): no free particle gets further from a handle's grip than this
+    // many times their distance as made. Set by the kinds of actor that want them.
+    float tetherStretch_ = 0.0f;
 
 private:
     friend class Solver;
@@ -85,6 +92,9 @@ private:
     // Set by the Solver when the actor joins it.
     detail::ParticleArrays* arrays_ = nullptr;
     int first_ = 0;
+    // The typical distance between neighbouring particles.
+    float spacing_;
+
     // Particles slower than this (units per second) are at rest. Float positions cannot tell such
     // speeds from rounding, which would otherwise keep a resting body creeping along for ever.
     float restSpeed_;

@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kBodyInfluences = 4;
+// A mesh of its own drawn over a sheet blends its nearest grid particles.
+constexpr int kSheetInfluences = 4;
 
 TriangleMesh Transformed(const TriangleMesh& mesh, const Matrix4x4& m) {
     TriangleMesh out = mesh;
@@ -116,9 +117,12 @@ void ParticleActor::SetDrawnMesh(const TriangleMesh& localMesh) {
 
 void ParticleActor::BindSkin(const TriangleMesh& worldMesh) {
     const Actor& a = *actor();
-    const bool grid = a.Kind() == ActorKind::Sheet && !drawnMesh_;
-    skinTurns_ = a.Kind() == ActorKind::Body;
-    skin_.Bind(worldMesh.vertices, worldMesh.triangles, a.InitialPositions(), grid ? 1 : kBodyInfluences);
+    if (const SoftBody* b = body())
+        skin_.BindEmbedded(worldMesh.vertices, worldMesh.triangles, b->Embed(worldMesh.vertices),
+                           static_cast<std::size_t>(a.ParticleCount()));
+    else
+        skin_.Bind(worldMesh.vertices, worldMesh.triangles, a.InitialPositions(),
+                   drawnMesh_ ? kSheetInfluences : 1);
     RefreshMesh();
 }
 
@@ -129,13 +133,7 @@ void ParticleActor::AfterStep() {
 void ParticleActor::RefreshMesh() {
     const Actor* a = actor();
     if (!a || !skin_.Bound()) return;
-    if (skinTurns_) {
-        rotations_.resize(a->ParticleCount());
-        static_cast<const SoftBody*>(a)->ComputeParticleRotations(rotations_);
-        skin_.Deform(a->RenderablePositions(), rotations_);
-    } else {
-        skin_.Deform(a->RenderablePositions());
-    }
+    skin_.Deform(a->RenderablePositions());
     // Into this object's space, so a renderer on the object draws the surface where it is.
     const Matrix4x4 toLocal = transform().worldToLocalMatrix();
     const glm::mat3 normalToLocal = glm::transpose(glm::mat3(transform().localToWorldMatrix()));

@@ -10,9 +10,10 @@
 //   OnEnable / OnDisable   enable and disable the actor: a disabled actor is not simulated and
 //              handles cannot pin it.
 //   OnDestroy  destroys the actor; handle components bound to it let go.
-// After each step (SoftBodyWorld) the drawn mesh is refreshed: a body's own mesh skinned to its
-// particles, or a sheet's grid, in this object's local space so a renderer on the object draws it in
-// place. The world's SoftBodyWorld service must not be replaced while actor components live.
+// After each step (SoftBodyWorld) the drawn mesh is refreshed: a body's own mesh embedded in its lattice
+// (each vertex follows its cell's eight particles, so it bends without creases), or a sheet's grid, in
+// this object's local space so a renderer on the object draws it in place; normals come from the
+// deformed surface. The world's SoftBodyWorld service must not be replaced while actor components live.
 
 #include "engine/scene/Component.h"
 #include "engine/softbody/SkinnedMesh.h"
@@ -87,8 +88,6 @@ private:
     // in OnDestroy), so a direct pointer is safe and spares the app's per-particle calls a look-up.
     Actor* actor_ = nullptr;
     SkinnedMesh skin_;
-    bool skinTurns_ = false;
-    std::vector<Quaternion> rotations_;
     std::vector<Vector3> localVertices_;
     std::vector<Vector3> localNormals_;
     std::uint64_t meshVersion_ = 0;

@@ -46,14 +46,21 @@ void ParticleHandle::SetTransform(Vector3 position, Quaternion rotation) {
 }
 
 bool ParticleHandle::AddParticle(int index, Vector3 worldPoint, float inverseMass) {
+    if (!(inverseMass >= 0.0f) || !std::isfinite(inverseMass)) {
+        Log::Error("softbody: handle AddParticle: the inverse mass must be finite and not negative");
+        return false;
+    }
+    return AddParticle(index, worldPoint);
+}
+
+bool ParticleHandle::AddParticle(int index, Vector3 worldPoint) {
     if (index < 0 || index >= static_cast<int>(placeOf_.size())) {
         Log::Error("softbody: handle AddParticle: particle " + std::to_string(index) +
                    " is not in the bound actor (" + std::to_string(placeOf_.size()) + " particles)");
         return false;
     }
-    if (!Finite(worldPoint) || !(inverseMass >= 0.0f) || !std::isfinite(inverseMass)) {
-        Log::Error("softbody: handle AddParticle: the point and the inverse mass must be finite, the mass "
-                   "not negative");
+    if (!Finite(worldPoint)) {
+        Log::Error("softbody: handle AddParticle: the point must be finite");
         return false;
     }
     if (placeOf_[index] >= 0) return false;
@@ -63,7 +70,7 @@ bool ParticleHandle::AddParticle(int index, Vector3 worldPoint, float inverseMas
     placeOf_[index] = static_cast<int>(held_.size());
     const Actor* bound = solver_->GetActor(actor_);
     const Vector3 start = bound ? bound->Position(index) : worldPoint;
-    held_.push_back({index, glm::inverse(rotation_) * (worldPoint - position_), inverseMass, start, true});
+    held_.push_back({index, glm::inverse(rotation_) * (worldPoint - position_), start, true});
     return true;
 }
 

@@ -5,8 +5,10 @@
 //
 // AddParticle keeps the particle's point as an offset in the handle's frame; each step carries the
 // point along as the transform moves between the step's start and its end, and moves the particle onto
-// it in every substep. The scene side sets the transform once a frame before the step. A disabled
-// handle keeps its particles but pins none of them.
+// it in every substep. While held a particle is the handle's alone: the actor's constraints treat it as
+// immovable (inverse mass 0) and it moves at its point's speed, so a particle let go leaves with the
+// handle's velocity. The scene side sets the transform once a frame before the step. A disabled handle
+// keeps its particles but pins none of them.
 
 #include "engine/base/Math.h"
 #include "engine/softbody/SlotId.h"
@@ -22,10 +24,10 @@ public:
     struct Held {
         int index;
         Vector3 offset; // in the handle's frame
-        float inverseMass;
         // Where the particle was when taken. The first step that pins it draws it from there onto its
-        // point across the substeps, rather than in the first one: a jump in a single substep would
-        // throw its neighbours about at hundreds of units per second.
+        // point across the substeps, rather than in the first one, and counts none of that jump as
+        // velocity: a jump in a single substep would throw its neighbours about at hundreds of units per
+        // second, and a tap would fling the slime.
         Vector3 gripStart;
         bool gripping;
     };
@@ -49,11 +51,13 @@ public:
     Vector3 Position() const { return position_; }
     Quaternion Rotation() const { return rotation_; }
 
-    // Holds particle `index` of the bound actor at `worldPoint`, with `inverseMass` as its inverse mass
-    // while held: 0 makes it immovable by the actor's constraints, a positive value lets them pull on it
-    // within each substep before the handle puts it back. The particle is on its point from the end of
-    // the next step on. Holding a particle already held changes nothing and returns false; a bad index,
-    // point or mass logs a line and returns false.
+    // Holds particle `index` of the bound actor at `worldPoint`. The particle is on its point from the
+    // end of the next step on. Holding a particle already held changes nothing and returns false; a bad
+    // index or point logs a line and returns false.
+    bool AddParticle(int index, Vector3 worldPoint);
+    // The same, for callers that still pass the inverse mass to hold with: it must be 0 or more (else a
+    // log line and false) and is otherwise not used, since held particles are always immovable by their
+    // actor. Use the form above.
     bool AddParticle(int index, Vector3 worldPoint, float inverseMass);
     // False when the particle was not held.
     bool RemoveParticle(int index);

@@ -52,18 +52,28 @@ void ParticleHandleComponent::BeforeStep() {
 }
 
 bool ParticleHandleComponent::AddParticle(int index, Vector3 worldPoint, float inverseMass) {
+    ParticleHandle* h = Bound();
+    return h && h->AddParticle(index, worldPoint, inverseMass);
+}
+
+bool ParticleHandleComponent::AddParticle(int index, Vector3 worldPoint) {
+    ParticleHandle* h = Bound();
+    return h && h->AddParticle(index, worldPoint);
+}
+
+ParticleHandle* ParticleHandleComponent::Bound() {
     ParticleHandle* h = handle();
     if (!h) {
         Log::Error("softbody: ParticleHandleComponent::AddParticle before the component woke");
-        return false;
+        return nullptr;
     }
     Sync();
     if (h->BoundActor().IsNull()) {
         Log::Error("softbody: ParticleHandleComponent::AddParticle on '" + gameObject().name() +
                    "' without a live actor; call SetActor first");
-        return false;
+        return nullptr;
     }
-    return h->AddParticle(index, worldPoint, inverseMass);
+    return h;
 }
 
 bool ParticleHandleComponent::RemoveParticle(int index) {

@@ -31,9 +31,12 @@ public:
     void SetActor(Ref<ParticleActor> actor);
     Ref<ParticleActor> actor() const { return actor_; }
 
-    // Holds particle `index` of the bound actor at `worldPoint`, with `inverseMass` while held (0:
-    // immovable by the body). Holding a particle already held changes nothing and returns false; without
-    // a bound actor, or with a bad index or value, it logs a line and returns false.
+    // Holds particle `index` of the bound actor at `worldPoint` (see ParticleHandle::AddParticle: held
+    // particles are the handle's alone and are let go with its velocity). Holding a particle already
+    // held changes nothing and returns false; without a bound actor, or with a bad index or point, it
+    // logs a line and returns false.
+    bool AddParticle(int index, Vector3 worldPoint);
+    // The older form: `inverseMass` is checked and otherwise not used (see ParticleHandle).
     bool AddParticle(int index, Vector3 worldPoint, float inverseMass);
     // False when the particle was not held.
     bool RemoveParticle(int index);
@@ -56,6 +59,8 @@ private:
     void BeforeStep();
     // Follows actor_ to the solver's actor it now names, and this object's transform.
     void Sync();
+    // The synced handle, ready to take particles; null, with a log line, when it cannot.
+    ParticleHandle* Bound();
 
     Ref<ParticleActor> actor_;
     HandleId id_;

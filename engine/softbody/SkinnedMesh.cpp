@@ -35,19 +35,58 @@ int FindNearest(Vector3 point, std::span<const Vector3> particles, int k,
 
 } // namespace
 
-bool SkinnedMesh::Bind(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
-                       std::span<const Vector3> restParticles, int influences) {
-    if (vertices.empty() || restParticles.empty() || triangles.size() % 3 != 0 || influences < 1 ||
-        influences > kMostInfluences) {
-        Log::Error(
-            "softbody: SkinnedMesh::Bind needs vertices, particles, whole triangles and 1 to 8 influences");
+bool SkinnedMesh::CheckMesh(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles) {
+    if (vertices.empty() || triangles.size() % 3 != 0) {
+        Log::Error("softbody: SkinnedMesh needs vertices and whole triangles to bind");
         return false;
     }
     for (std::uint32_t index : triangles)
         if (index >= vertices.size()) {
-            Log::Error("softbody: SkinnedMesh::Bind: a triangle index is past the vertices");
+            Log::Error("softbody: SkinnedMesh: a triangle index is past the vertices");
             return false;
         }
+    return true;
+}
+
+void SkinnedMesh::TakeMesh(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles) {
+    triangles_.assign(triangles.begin(), triangles.end());
+    positions_.assign(vertices.begin(), vertices.end());
+    normals_.assign(vertices.size(), Vector3(0.0f));
+    RecomputeNormals();
+}
+
+bool SkinnedMesh::BindEmbedded(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
+                               std::span<const SoftBody::Embedding> embedding, std::size_t particleCount) {
+    if (!CheckMesh(vertices, triangles)) return false;
+    if (embedding.size() != vertices.size()) {
+        Log::Error("softbody: SkinnedMesh::BindEmbedded needs one embedding per vertex");
+        return false;
+    }
+    for (const SoftBody::Embedding& e : embedding)
+        for (std::uint32_t p : e.particles)
+            if (p >= particleCount) {
+                Log::Error(
+                    "softbody: SkinnedMesh::BindEmbedded: an embedding names a particle past the body's");
+                return false;
+            }
+    embedding_.assign(embedding.begin(), embedding.end());
+    influences_ = 0;
+    particle_.clear();
+    weight_.clear();
+    offset_.clear();
+    particleCount_ = particleCount;
+    TakeMesh(vertices, triangles);
+    return true;
+}
+
+bool SkinnedMesh::Bind(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
+                       std::span<const Vector3> restParticles, int influences) {
+    if (restParticles.empty() || influences < 1 || influences > kMostInfluences) {
+        Log::Error("softbody: SkinnedMesh::Bind needs particles and 1 to 8 influences");
+        return false;
+    }
+    if (!CheckMesh(vertices, triangles)) return false;
+    embedding_.clear();
     influences_ = std::min<int>(influences, static_cast<int>(restParticles.size()));
     particleCount_ = restParticles.size();
     particle_.resize(vertices.size() * influences_);
@@ -69,10 +108,7 @@ bool SkinnedMesh::Bind(std::span<const Vector3> vertices, std::span<const std::u
         for (int k = 0; k < influences_; ++k)
             weight_[v * influences_ + k] /= total;
     }
-    triangles_.assign(triangles.begin(), triangles.end());
-    positions_.assign(vertices.begin(), vertices.end());
-    normals_.assign(vertices.size(), Vector3(0.0f));
-    RecomputeNormals();
+    TakeMesh(vertices, triangles);
     return true;
 }
 
@@ -81,6 +117,11 @@ bool SkinnedMesh::Deform(std::span<const Vector3> particles, std::span<const Qua
         (!rotations.empty() && rotations.size() != particleCount_)) {
         Log::Error("softbody: SkinnedMesh::Deform needs as many particles (and rotations) as were bound");
         return false;
+    }
+    if (!embedding_.empty()) {
+        PlaceEmbedded(particles);
+        RecomputeNormals();
+        return true;
     }
     const std::size_t vertexCount = positions_.size();
     for (std::size_t v = 0; v < vertexCount; ++v) {
@@ -95,6 +136,21 @@ bool SkinnedMesh::Deform(std::span<const Vector3> particles, std::span<const Qua
     }
     RecomputeNormals();
     return true;
+}
+
+void SkinnedMesh::PlaceEmbedded(std::span<const Vector3> particles) {
+    const Vector3* x = particles.data();
+    for (std::size_t v = 0; v < positions_.size(); ++v) {
+        const SoftBody::Embedding& e = embedding_[v];
+        float px = 0.0f, py = 0.0f, pz = 0.0f;
+        for (int k = 0; k < 8; ++k) {
+            const Vector3& p = x[e.particles[k]];
+            px += p.x * e.weights[k];
+            py += p.y * e.weights[k];
+            pz += p.z * e.weights[k];
+        }
+        positions_[v] = Vector3(px, py, pz);
+    }
 }
 
 void SkinnedMesh::RecomputeNormals() {

@@ -1,13 +1,17 @@
 #pragma once
-// A render mesh that follows an actor's particles: each vertex is bound, in the rest pose, to its
-// nearest particles with weights by inverse distance, and every Deform() places it from where those
-// particles are now, then recomputes the normals. Results are plain arrays for the render module's
-// mesh to take.
+// A render mesh that follows an actor's particles, bound in the rest pose in one of two ways:
+//   BindEmbedded  each vertex follows the trilinear blend of the eight particles of its lattice cell
+//                 (SoftBody::Embed): the surface bends smoothly with the body, whatever its shape;
+//   Bind          each vertex follows its nearest particles, weighted by inverse distance (for meshes
+//                 without a lattice, such as a sheet's own grid).
+// Every Deform() places the vertices from where their particles are now, then recomputes the normals
+// from the deformed surface. Results are plain arrays for the render module's mesh to take.
 //
 // A value type, owned by whoever draws the actor (the scene bridge, a test). Bind once, Deform after
 // every step.
 
 #include "engine/base/Math.h"
+#include "engine/softbody/SoftBody.h"
 
 #include <cstdint>
 #include <span>
@@ -24,12 +28,16 @@ public:
     // fewer when there are fewer particles). False, with a log line, on empty or mismatched input.
     bool Bind(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
               std::span<const Vector3> restParticles, int influences = 4);
+    // Binds each vertex to its embedding (one per vertex) in a body of `particleCount` particles.
+    // False, with a log line, on empty or mismatched input or a particle index past the count.
+    bool BindEmbedded(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
+                      std::span<const SoftBody::Embedding> embedding, std::size_t particleCount);
     bool Bound() const { return !positions_.empty(); }
 
     // Places the vertices from the particles' current positions. With `particleRotations` (one per
-    // particle, as SoftBody::ComputeParticleRotations gives) each vertex's offset from its particles
-    // turns with them, which keeps thin features right when the body rolls. False, with a log line,
-    // when the counts differ from the binding.
+    // particle, as SoftBody::ComputeParticleRotations gives) each vertex's offset from its nearest
+    // particles turns with them (an embedded mesh needs none: it has no offsets). False, with a log
+    // line, when the counts differ from the binding.
     bool Deform(std::span<const Vector3> particlePositions,
                 std::span<const Quaternion> particleRotations = {});
 
@@ -38,8 +46,13 @@ public:
     std::span<const std::uint32_t> Triangles() const { return triangles_; }
 
 private:
+    bool CheckMesh(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles);
+    void TakeMesh(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles);
+    void PlaceEmbedded(std::span<const Vector3> particles);
     void RecomputeNormals();
 
+    // Embedded: eight corners and weights per vertex.
+    std::vector<SoftBody::Embedding> embedding_;
     int influences_ = 0;
     std::size_t particleCount_ = 0;
     // influences_ entries per vertex.

@@ -35,6 +35,11 @@ struct SoftBodyDef {
     float plasticCreep = 0.0f;
     // The most strain a cluster's rest shape may gather in total; beyond it the cluster stays elastic.
     float plasticLimit = 2.0f;
+    // Slime is thick: the share, per second (0 to 1), of each particle's motion relative to the
+    // clusters around it that is lost, so wobbles, snaps and jostling die out while the body as a whole
+    // keeps moving and turning. 0.99 stills a poked slime within a second or two; 0 leaves only the
+    // solver's damping.
+    float viscosity = 0.99f;
     // Refuse meshes that would fill with more particles than this.
     int maxParticles = 20000;
 };

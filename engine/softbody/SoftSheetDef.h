@@ -19,10 +19,17 @@ struct SoftSheetDef {
     // Stiffness values are the share of an error removed per 1/240 s, in [0, 1]:
     // against stretching along the grid lines (above 0; 1 keeps the lengths as close as substeps allow),
     float stretchStiffness = 0.8f;
+    // against shearing (across each cell's diagonals; 0 lets cells squash flat and turn over),
+    float shearStiffness = 0.5f;
     // against folding (constraints across two cells; 0 folds freely),
     float bendStiffness = 0.1f;
     // and back towards the made shape, for sheets that must return to rest by themselves (0 = none).
     float restPull = 0.0f;
+    // Tethers: while a handle holds the sheet, no particle gets further from the handle's grip than
+    // this many times their distance across the made sheet (0 = no tethers; else at least 1, such as
+    // 1.1). However many rows hang from the grip, the sheet then stretches no more than that, with no
+    // more substeps.
+    float tetherStretch = 0.0f;
     // Border particles get inverse mass 0 and stay where they are, as a full-screen slime's edge.
     bool pinBorder = false;
 };

@@ -27,15 +27,19 @@ bool CrossX(const Vector3& a, const Vector3& b, const Vector3& c, float y, float
 } // namespace
 
 bool FillLattice(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles, float spacing,
-                 long mostCells, LatticeFill& out) {
+                 int margin, long mostCells, LatticeFill& out) {
     Vector3 low(vertices[0]), high(vertices[0]);
     for (const Vector3& p : vertices) {
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
     const Vector3 extent = high - low;
-    const glm::ivec3 dims = glm::ivec3(glm::floor(extent / spacing)) + 1;
-    if (static_cast<long>(dims.x) * dims.y * dims.z > mostCells) return false;
+    const Vector3 steps = glm::floor(extent / spacing);
+    if (static_cast<double>(steps.x + 1 + 2 * margin) * (steps.y + 1 + 2 * margin) *
+            (steps.z + 1 + 2 * margin) >
+        static_cast<double>(mostCells))
+        return false;
+    const glm::ivec3 dims = glm::ivec3(steps) + 1 + 2 * margin;
     out.spacing = spacing;
     out.dimensions = dims;
     out.origin = (low + high) * 0.5f - Vector3(dims - 1) * (spacing * 0.5f);

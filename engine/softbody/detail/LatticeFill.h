@@ -16,10 +16,10 @@ struct LatticeFill {
     std::vector<glm::ivec3> cells; // the cells inside, in x-fastest order
 };
 
-// Cells centred on the mesh's bounds, `spacing` apart. A cell is inside when the mesh winds around it
-// (a signed count of crossings along a ray), so meshes of either orientation fill. Returns false when the
-// lattice would have more than `mostCells` cells.
+// Cells centred on the mesh's bounds, `spacing` apart, with `margin` more on every side. A cell is inside
+// when the mesh winds around it (a signed count of crossings along a ray), so meshes of either
+// orientation fill. Returns false when the lattice would have more than `mostCells` cells.
 bool FillLattice(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles, float spacing,
-                 long mostCells, LatticeFill& out);
+                 int margin, long mostCells, LatticeFill& out);
 
 } // namespace engine::detail

@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/softbody/SoftSheet.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -25,6 +26,7 @@ struct HandleFixture : ::testing::Test {
         def.rows = 8;
         def.size = Vector2(2.0f, 2.0f);
         def.stretchStiffness = 0.2f;
+        def.shearStiffness = 0.0f;
         sheetId = solver.CreateSheet(def);
         handleId = solver.CreateHandle(sheetId);
         Handle().SetTransform(Vector3(0.0f), kNoTurn);
@@ -144,20 +146,23 @@ TEST_F(HandleFixture, AParticleLetGoWhileMovingKeepsTheHandlesSpeed) {
     EXPECT_GT(Sheet().Position(p).z, before + 0.02f);
 }
 
-TEST_F(HandleFixture, ANewGripDrawsItsParticleStraightOntoThePointOverOneStep) {
+TEST_F(HandleFixture, ANewGripDrawsItsParticleOntoThePointInOneStepWithoutGivingItTheJumpsSpeed) {
     solver.Step(1.0f / 60.0f);
     Handle().SetTransform(Vector3(2.0f, 0.0f, 0.0f), kNoTurn); // the finger lands somewhere else
     const int p = 40;
     const Vector3 start = Sheet().Position(p);
     const Vector3 point = start + Vector3(0.0f, 0.0f, 1.2f);
-    ASSERT_TRUE(Handle().AddParticle(p, point, 0.0f));
+    ASSERT_TRUE(Handle().AddParticle(p, point));
     solver.Step(1.0f / 60.0f);
     EXPECT_LT(glm::distance(Sheet().Position(p), point), 1e-5f);
-    // Straight there at an even speed, not swept along from where the finger was.
-    EXPECT_LT(glm::distance(Sheet().Velocity(p), (point - start) * 60.0f), 1e-2f);
+    // The handle stood still, so nothing has speed to leave with: the jump moved the sheet, it did not
+    // throw it (at 72 units a second).
+    for (int i = 0; i < Sheet().ParticleCount(); ++i)
+        ASSERT_LT(glm::length(Sheet().Velocity(i)), 0.05f) << "particle " << i;
+    EXPECT_GT(Sheet().Position(p + 1).z, 0.05f); // its neighbours came along
     solver.Step(1.0f / 60.0f);
     EXPECT_LT(glm::distance(Sheet().Position(p), point), 1e-5f);
-    EXPECT_LT(glm::length(Sheet().Velocity(p)), 1e-3f);
+    EXPECT_LT(glm::length(Sheet().Velocity(p)), 1e-4f);
 }
 
 TEST_F(HandleFixture, AHeldParticleThatFeelsTheBodyStillEndsEachStepOnItsPoint) {
@@ -202,3 +207,114 @@ TEST_F(HandleFixture, RebindingToAnotherActorLetsGoAndFollowsTheNewOne) {
 }
 
 } // namespace
+
+// A slime poked or dragged by a finger and let go, with the liveliest damping a recipe gives.
+struct PokedSlime {
+    Solver solver{Lively()};
+    static SolverParameters Lively() {
+        SolverParameters p;
+        p.gravity = Vector3(0.0f);
+        p.damping = 0.9f;
+        return p;
+    }
+    static SoftSheetDef FullScreenSheet() {
+        SoftSheetDef def;
+        def.columns = 16;
+        def.rows = 24;
+        def.size = Vector2(3.0f, 4.6f);
+        def.pinBorder = true;
+        return def;
+    }
+    ActorId Make(bool body, float creep) {
+        if (!body) return solver.CreateSheet(FullScreenSheet());
+        mesh = SlimeSlab();
+        SoftBodyDef def = SlimeDef(creep);
+        def.vertices = mesh.vertices;
+        def.triangles = mesh.triangles;
+        return solver.CreateBody(def);
+    }
+    TriangleMesh mesh;
+};
+
+struct TapCase {
+    const char* name;
+    bool body;
+    float creep;
+};
+
+class PokeTap : public ::testing::TestWithParam<TapCase>, protected PokedSlime {};
+
+TEST_P(PokeTap, ATapPushesTheSlimeInAndLeavesItThereOrLetsItComeBackWithoutThrowingIt) {
+    const ActorId id = Make(GetParam().body, GetParam().creep);
+    Actor& slime = *solver.GetActor(id);
+    ParticleHandle& finger = *solver.GetHandle(solver.CreateHandle(id));
+    finger.SetTransform(Vector3(0.0f, 0.0f, -1.0f), kNoTurn);
+    const float pinDepth = 1.2f;
+    ASSERT_GT(GrabDisc(finger, slime, Vector2(0.0f), 0.5f, pinDepth), 3);
+    float lowest = slime.Position(0).z;
+    for (const Vector3& p : slime.Positions())
+        lowest = std::min(lowest, p.z);
+
+    solver.Step(1.0f / 60.0f); // down
+    finger.Clear();            // up
+    // It may spring back and wobble (by up to its thickness, 1.3), but nothing flies off, and within
+    // two seconds it is still.
+    for (int frame = 0; frame < 120; ++frame) {
+        solver.Step(1.0f / 60.0f);
+        for (int i = 0; i < slime.ParticleCount(); ++i) {
+            ASSERT_LT(slime.Position(i).z, pinDepth + 1.3f) << "particle " << i << ", frame " << frame;
+            ASSERT_GT(slime.Position(i).z, lowest - 1.3f) << "particle " << i << ", frame " << frame;
+        }
+    }
+    EXPECT_LT(LargestSpeed(slime), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slimes, PokeTap,
+                         ::testing::Values(TapCase{"PlasticBody", true, 1.0f},
+                                           TapCase{"ElasticBody", true, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PokeDrag : public ::testing::TestWithParam<int>, protected PokedSlime {};
+
+TEST_P(PokeDrag, ParticlesLetGoLeaveWithTheFingersVelocityNotTheGripsJump) {
+    const ActorId id = Make(true, 1.0f);
+    Actor& slime = *solver.GetActor(id);
+    ParticleHandle& finger = *solver.GetHandle(solver.CreateHandle(id));
+    finger.SetTransform(Vector3(0.0f), kNoTurn);
+    ASSERT_GT(GrabDisc(finger, slime, Vector2(0.0f), 0.5f, 1.2f), 3);
+    const std::vector<ParticleHandle::Held> held = finger.HeldParticles();
+    const Vector3 velocity(2.0f, -1.0f, 0.5f);
+    const int frames = GetParam();
+    for (int frame = 1; frame <= frames; ++frame) {
+        finger.SetTransform(velocity * (frame / 60.0f), kNoTurn);
+        solver.Step(1.0f / 60.0f);
+    }
+    finger.Clear();
+    for (const ParticleHandle::Held& h : held)
+        ASSERT_LT(glm::distance(slime.Velocity(h.index), velocity), 1e-3f) << "particle " << h.index;
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldFrames, PokeDrag, ::testing::Values(1, 10),
+                         [](const auto& info) { return "For" + std::to_string(info.param) + "Frames"; });
+
+TEST(PokedSlimes, HeldParticlesAreImmovableByTheirActorWhateverInverseMassTheyWereHeldWith) {
+    auto run = [](float inverseMass) {
+        PokedSlime poke;
+        const ActorId id = poke.Make(true, 1.0f);
+        Actor& slime = *poke.solver.GetActor(id);
+        ParticleHandle& finger = *poke.solver.GetHandle(poke.solver.CreateHandle(id));
+        finger.SetTransform(Vector3(0.0f), kNoTurn);
+        for (int i = 0; i < slime.ParticleCount(); ++i)
+            if (glm::length(Vector2(slime.Position(i))) < 0.5f)
+                finger.AddParticle(i, slime.Position(i), inverseMass);
+        for (int frame = 1; frame <= 30; ++frame) {
+            finger.SetTransform(Vector3(frame * 0.03f, 0.0f, 0.0f), kNoTurn);
+            poke.solver.Step(1.0f / 60.0f);
+        }
+        return std::vector<Vector3>(slime.Positions().begin(), slime.Positions().end());
+    };
+    const std::vector<Vector3> light = run(1.0f);
+    const std::vector<Vector3> immovable = run(0.0f);
+    ASSERT_EQ(light.size(), immovable.size());
+    EXPECT_EQ(std::memcmp(light.data(), immovable.data(), light.size() * sizeof(Vector3)), 0);
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -109,3 +110,56 @@ TEST(TriangleMesh, MakesClosedShapesOfTheRightVolume) {
 }
 
 } // namespace
+
+// A slime-shaped body with its own mesh embedded in its lattice, as the scene draws it.
+struct EmbeddedFixture : ::testing::Test {
+    Solver solver{Still()};
+    MeshedBody body{solver, SlimeSlab(), SlimeDef(1.0f)};
+    SoftBody& Body() { return *solver.GetBody(body.id); }
+    static SolverParameters Still() {
+        SolverParameters p;
+        p.gravity = Vector3(0.0f);
+        p.damping = 0.95f;
+        return p;
+    }
+};
+
+TEST_F(EmbeddedFixture, FollowsAnyStretchAndShearOfTheLatticeExactly) {
+    // What the old nearest-particle skin could not: between particles it bent the surface into steps.
+    const glm::mat3 strain(1.4f, 0.2f, 0.0f, -0.3f, 0.8f, 0.1f, 0.0f, 0.25f, 1.1f);
+    const Vector3 shift(0.5f, -2.0f, 1.0f);
+    std::vector<Vector3> moved;
+    for (const Vector3& p : Body().InitialPositions())
+        moved.push_back(strain * p + shift);
+    ASSERT_TRUE(body.skin.Deform(moved));
+    for (std::size_t v = 0; v < body.mesh.vertices.size(); ++v)
+        ASSERT_LT(glm::distance(body.skin.Positions()[v], strain * body.mesh.vertices[v] + shift), 1e-4f)
+            << "vertex " << v;
+}
+
+TEST_F(EmbeddedFixture, StaysSmoothWhileAFingerDragsTheBody) {
+    std::set<std::pair<std::uint32_t, std::uint32_t>> edges;
+    const auto& t = body.mesh.triangles;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3)
+        for (int k = 0; k < 3; ++k)
+            edges.insert(std::minmax(t[i + k], t[i + (k + 1) % 3]));
+    ParticleHandle& finger = *solver.GetHandle(solver.CreateHandle(body.id));
+    finger.SetTransform(Vector3(0.5f, 0.3f, 0.0f), glm::identity<Quaternion>());
+    for (int i = 0; i < Body().ParticleCount(); ++i)
+        if (glm::distance(Vector2(Body().Position(i)), Vector2(0.5f, 0.3f)) < 0.5f)
+            finger.AddParticle(i, Body().Position(i));
+    float sharpest = 0.0f;
+    for (int frame = 1; frame <= 40; ++frame) {
+        const float moved = static_cast<float>(std::min(frame, 30));
+        finger.SetTransform(Vector3(0.5f + moved * 0.04f, 0.3f + moved * 0.02f, 0.0f),
+                            glm::identity<Quaternion>());
+        solver.Step(1.0f / 60.0f);
+        ASSERT_TRUE(body.skin.Deform(Body().Positions()));
+        const auto normals = body.skin.Normals();
+        for (const auto& [a, b] : edges)
+            sharpest =
+                std::max(sharpest, std::acos(std::clamp(glm::dot(normals[a], normals[b]), -1.0f, 1.0f)));
+    }
+    EXPECT_GT(LargestMove(Body().Positions(), Body().InitialPositions()), 1.0f);
+    EXPECT_LT(glm::degrees(sharpest), 60.0f);
+}

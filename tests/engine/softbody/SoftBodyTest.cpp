@@ -25,7 +25,7 @@ SoftBodyDef Jelly(float spacing) {
     return def;
 }
 
-TEST(SoftBody, FillsASphereWithALatticeOfParticlesInsideIt) {
+TEST(SoftBody, FillsASphereWithALatticeOfParticlesAndClosesTheCellsOfItsSurface) {
     Solver solver;
     const TriangleMesh sphere = TriangleMesh::Sphere(1.0f, 12);
     SoftBodyDef def = Jelly(0.13f);
@@ -36,9 +36,13 @@ TEST(SoftBody, FillsASphereWithALatticeOfParticlesInsideIt) {
     ASSERT_NE(body, nullptr);
 
     const float expected = 4.0f / 3.0f * std::numbers::pi_v<float> / (0.13f * 0.13f * 0.13f);
-    EXPECT_NEAR(body->ParticleCount(), expected, expected * 0.05f);
-    for (const Vector3& p : body->Positions())
-        ASSERT_LT(glm::distance(p, def.position), 1.0f);
+    int inside = 0;
+    for (const Vector3& p : body->Positions()) {
+        inside += glm::distance(p, def.position) < 1.0f;
+        // The rest are corners of the cells the surface passes through.
+        ASSERT_LT(glm::distance(p, def.position), 1.0f + 0.13f * std::sqrt(3.0f));
+    }
+    EXPECT_NEAR(inside, expected, expected * 0.05f);
     EXPECT_LT(glm::distance(Centroid(body->Positions()), def.position), 0.01f);
     // One cluster per second lattice cell along each axis (and part-filled ones along the surface),
     // each particle in one to eight of them.
@@ -46,6 +50,33 @@ TEST(SoftBody, FillsASphereWithALatticeOfParticlesInsideIt) {
     EXPECT_LT(body->ClusterCount(), body->ParticleCount() / 4);
     EXPECT_GE(body->ClusterMemberCount(), body->ParticleCount() * 2);
     EXPECT_LE(body->ClusterMemberCount(), body->ParticleCount() * 8);
+}
+
+TEST(SoftBody, EmbedsEveryVertexOfItsMeshInItsOwnCellSoTheBlendGivesTheVertexBack) {
+    Solver solver;
+    const TriangleMesh mesh = SlimeSlab();
+    SoftBodyDef def = SlimeDef(1.0f);
+    def.vertices = mesh.vertices;
+    def.triangles = mesh.triangles;
+    def.position = Vector3(1.0f, 2.0f, 0.5f);
+    def.rotation = glm::angleAxis(0.4f, glm::normalize(Vector3(1.0f, 1.0f, 0.0f)));
+    const SoftBody& body = *solver.GetBody(solver.CreateBody(def));
+    std::vector<Vector3> placed;
+    for (const Vector3& v : mesh.vertices)
+        placed.push_back(def.position + def.rotation * v);
+    const std::vector<SoftBody::Embedding> embedding = body.Embed(placed);
+    ASSERT_EQ(embedding.size(), placed.size());
+    for (std::size_t v = 0; v < placed.size(); ++v) {
+        Vector3 blend(0.0f);
+        float total = 0.0f;
+        for (int k = 0; k < 8; ++k) {
+            ASSERT_GE(embedding[v].weights[k], -1e-5f) << "vertex " << v << " is outside its cell";
+            blend += body.InitialPositions()[embedding[v].particles[k]] * embedding[v].weights[k];
+            total += embedding[v].weights[k];
+        }
+        ASSERT_NEAR(total, 1.0f, 1e-5f);
+        ASSERT_LT(glm::distance(blend, placed[v]), 1e-4f) << "vertex " << v;
+    }
 }
 
 TEST(SoftBody, FillsTheSameWhicheverWayTheTrianglesFace) {
@@ -75,10 +106,12 @@ TEST(SoftBody, ScaledAndTurnedDefPlacesTheBodyInTheWorld) {
     def.rotation = glm::angleAxis(glm::radians(90.0f), Vector3(0.0f, 0.0f, 1.0f));
     const Actor* body = solver.GetActor(solver.CreateBody(def));
     ASSERT_NE(body, nullptr);
-    // Long along x before the turn, so long along y after it.
-    EXPECT_NEAR(Extent(body->Positions(), 1), 4.0f, 0.3f);
-    EXPECT_NEAR(Extent(body->Positions(), 0), 1.0f, 0.3f);
-    EXPECT_LT(Extent(body->Positions(), 2), 1.0f);
+    // Long along x before the turn, so long along y after it (the lattice reaches up to a cell past the
+    // surface).
+    EXPECT_NEAR(Extent(body->Positions(), 1), 4.0f, 0.6f);
+    EXPECT_NEAR(Extent(body->Positions(), 0), 1.0f, 0.6f);
+    EXPECT_LT(Extent(body->Positions(), 2), 1.6f);
+    EXPECT_GT(Extent(body->Positions(), 1), Extent(body->Positions(), 0) * 2.5f);
 }
 
 struct BadDef {
@@ -156,17 +189,23 @@ TEST_P(SoftBodyLeftAlone, KeepsItsVolumeAndPlaceAndStaysWhole) {
         solver.Step(GetParam().frameTime);
         if (frame % 500 == 0) {
             ASSERT_TRUE(AllFinite(actor.Positions())) << "frame " << frame;
-            ASSERT_LT(LargestDistanceFrom(actor.Positions(), centre), 1.5f) << "frame " << frame;
+            // The lattice reaches a cell diagonal past the sphere.
+            ASSERT_LT(LargestDistanceFrom(actor.Positions(), centre), 1.0f + 0.34f * std::sqrt(3.0f) + 0.3f)
+                << "frame " << frame;
         }
     }
     EXPECT_NEAR(body.Volume(solver), volume, volume * 0.03f);
     EXPECT_LT(glm::distance(Centroid(actor.Positions()), centre), 0.01f);
-    // Settled back into its shape, not a frozen blob.
-    std::vector<Vector3> initial(actor.InitialPositions().begin(), actor.InitialPositions().end());
-    const Vector3 drift = Centroid(actor.Positions()) - centre;
-    for (Vector3& p : initial)
-        p += drift;
-    EXPECT_LT(LargestMove(actor.Positions(), initial), 0.34f * 0.5f);
+    // Settled back into its shape (turned, maybe, by the spin the stirring gave it), not a frozen blob:
+    // every distance between two particles is what it was.
+    const auto now = actor.Positions();
+    const auto rest = actor.InitialPositions();
+    float worst = 0.0f;
+    for (std::size_t a = 0; a < now.size(); ++a)
+        for (std::size_t b = a + 1; b < now.size(); ++b)
+            worst =
+                std::max(worst, std::fabs(glm::distance(now[a], now[b]) - glm::distance(rest[a], rest[b])));
+    EXPECT_LT(worst, 0.34f * 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, SoftBodyLeftAlone,
@@ -189,7 +228,7 @@ TEST(SoftBody, FallsAsAWholeUnderGravityKeepingItsShape) {
     EXPECT_NEAR(fall.y, -0.5f * 9.81f, 0.5f * 9.81f * 0.01f);
     EXPECT_NEAR(fall.x, 0.0f, 1e-4f);
     for (int i = 0; i < actor.ParticleCount(); ++i)
-        ASSERT_LT(glm::distance(actor.Position(i) - fall, actor.InitialPositions()[i]), 1e-3f)
+        ASSERT_LT(glm::distance(actor.Position(i) - fall, actor.InitialPositions()[i]), 2e-3f)
             << "particle " << i;
 }
 

@@ -47,7 +47,8 @@ inline float LargestMove(std::span<const Vector3> a, std::span<const Vector3> b)
     return largest;
 }
 
-// A body and the mesh it was filled from, skinned, so a test can measure the enclosed volume as drawn.
+// A body and the mesh it was filled from, embedded in it as it is drawn, so a test can measure the
+// enclosed volume as a person sees it.
 struct MeshedBody {
     TriangleMesh mesh;
     ActorId id;
@@ -57,8 +58,9 @@ struct MeshedBody {
         def.vertices = mesh.vertices;
         def.triangles = mesh.triangles;
         id = solver.CreateBody(def);
-        if (const Actor* actor = solver.GetActor(id))
-            skin.Bind(mesh.vertices, mesh.triangles, actor->InitialPositions());
+        if (const SoftBody* body = solver.GetBody(id))
+            skin.BindEmbedded(mesh.vertices, mesh.triangles, body->Embed(mesh.vertices),
+                              static_cast<std::size_t>(body->ParticleCount()));
     }
 
     float Volume(Solver& solver) {
@@ -66,6 +68,47 @@ struct MeshedBody {
         return TriangleMesh::Volume(skin.Positions(), skin.Triangles());
     }
 };
+
+// A body shaped and made like a shape slime: a puffy slab 3.6 x 3.2 x 1.3 (its front facing -z, where
+// the camera is), as stiff as those slimes; `creep` 1 keeps a pulled shape.
+inline SoftBodyDef SlimeDef(float creep) {
+    SoftBodyDef def;
+    def.particleSpacing = 0.25f;
+    def.stiffness = 0.35f;
+    def.plasticYield = 0.03f;
+    def.plasticCreep = creep;
+    return def;
+}
+inline TriangleMesh SlimeSlab() {
+    return TriangleMesh::RoundedBox(Vector3(1.8f, 1.6f, 0.65f), 0.6f, 6);
+}
+
+// What a finger does to a slime: every particle within `radius` of `centre` in x and y is held at its
+// own x and y and the depth `z`. Returns how many.
+inline int GrabDisc(ParticleHandle& handle, const Actor& actor, Vector2 centre, float radius, float z) {
+    int taken = 0;
+    for (int i = 0; i < actor.ParticleCount(); ++i) {
+        const Vector3 p = actor.Position(i);
+        if (glm::distance(Vector2(p.x, p.y), centre) < radius)
+            taken += handle.AddParticle(i, Vector3(p.x, p.y, z)) ? 1 : 0;
+    }
+    return taken;
+}
+
+inline float LargestSpeed(const Actor& actor) {
+    float largest = 0.0f;
+    for (int i = 0; i < actor.ParticleCount(); ++i)
+        largest = std::max(largest, glm::length(actor.Velocity(i)));
+    return largest;
+}
+
+// The speed of the actor's centre of mass (its particles' mean velocity).
+inline float CentreSpeed(const Actor& actor) {
+    Vector3 sum(0.0f);
+    for (int i = 0; i < actor.ParticleCount(); ++i)
+        sum += actor.Velocity(i);
+    return glm::length(sum) / static_cast<float>(actor.ParticleCount());
+}
 
 // Zero-mean velocities that vary from particle to particle, the same on every run.
 inline void Stir(Actor& actor, float speed) {

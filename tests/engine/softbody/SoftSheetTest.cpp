@@ -101,6 +101,38 @@ TEST(SoftSheet, HangsFromAPinnedEdgeWithoutStretchingMuch) {
     EXPECT_LT(longest, cell * 1.1f);
 }
 
+// A sheet hanging from one particle in the middle of its top edge, for two seconds.
+float FarthestStretchFromTheGrip(float tetherStretch) {
+    SolverParameters p;
+    p.damping = 0.9f;
+    Solver solver(p);
+    SoftSheetDef def = Sheet16();
+    def.columns = def.rows = 24;
+    def.stretchStiffness = 0.5f;
+    def.tetherStretch = tetherStretch;
+    const ActorId id = solver.CreateSheet(def);
+    const SoftSheet& sheet = *solver.GetSheet(id);
+    const int grip = sheet.Index(12, 23);
+    ParticleHandle& handle = *solver.GetHandle(solver.CreateHandle(id));
+    handle.SetTransform(sheet.Position(grip), glm::identity<Quaternion>());
+    handle.AddParticle(grip, sheet.Position(grip));
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        solver.Step(1.0f / 60.0f);
+        for (int i = 0; i < sheet.ParticleCount(); ++i)
+            if (i != grip)
+                farthest = std::max(
+                    farthest, glm::distance(sheet.Position(i), sheet.Position(grip)) /
+                                  glm::distance(sheet.InitialPositions()[i], sheet.InitialPositions()[grip]));
+    }
+    return farthest;
+}
+
+TEST(SoftSheet, TethersKeepASheetHangingFromAGripWithinTheirStretch) {
+    EXPECT_GT(FarthestStretchFromTheGrip(0.0f), 1.2f); // without them the soft sheet sags out
+    EXPECT_LT(FarthestStretchFromTheGrip(1.05f), 1.05f + 1e-3f);
+}
+
 TEST(SoftSheet, PinnedBorderParticlesNeverMoveWhileTheRestSags) {
     SolverParameters p;
     p.gravity = Vector3(0.0f, 0.0f, -9.81f);
@@ -151,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"NoStretchStiffness", "stretchStiffness",
                  [](SoftSheetDef& d) { d.stretchStiffness = 0.0f; }},
         BadSheet{"BendStiffnessAboveOne", "bendStiffness", [](SoftSheetDef& d) { d.bendStiffness = 1.5f; }},
-        BadSheet{"NanRestPull", "restPull", [](SoftSheetDef& d) { d.restPull = NAN; }}),
+        BadSheet{"NanRestPull", "restPull", [](SoftSheetDef& d) { d.restPull = NAN; }},
+        BadSheet{"ShearStiffnessBelowZero", "shearStiffness",
+                 [](SoftSheetDef& d) { d.shearStiffness = -0.1f; }},
+        BadSheet{"TethersShorterThanTheSheet", "tetherStretch",
+                 [](SoftSheetDef& d) { d.tetherStretch = 0.9f; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoftSheet, GridTrianglesCoverEveryCellFacingTheSheetsFront) {
@@ -166,3 +202,94 @@ TEST(SoftSheet, GridTrianglesCoverEveryCellFacingTheSheetsFront) {
 }
 
 } // namespace
+
+// Two fingers' strokes over a full-screen sheet: where each presses in and where it is lifted.
+struct Gesture {
+    const char* name;
+    Vector2 from[2];
+    Vector2 to[2];
+};
+
+// A full-screen sheet as the slime view makes it (28 x 56 particles over 5.4 x 11, its border pinned out
+// of sight) under two fingers that press in, move over a second and let go.
+class FullScreenSheet : public ::testing::TestWithParam<Gesture> {
+protected:
+    static constexpr float kPinDepth = 1.2f;
+    Solver solver{Lively()};
+    ActorId id;
+
+    static SolverParameters Lively() {
+        SolverParameters p;
+        p.gravity = Vector3(0.0f);
+        p.damping = 0.95f;
+        return p;
+    }
+    void Make(float restPull) {
+        SoftSheetDef def;
+        def.columns = 28;
+        def.rows = 56;
+        def.size = Vector2(5.4f, 11.0f);
+        def.stretchStiffness = 0.6f;
+        def.bendStiffness = 0.05f;
+        def.restPull = restPull;
+        def.pinBorder = true;
+        id = solver.CreateSheet(def);
+    }
+    SoftSheet& Sheet() { return *solver.GetSheet(id); }
+
+    void Stroke() {
+        const Gesture& g = GetParam();
+        ParticleHandle* fingers[2];
+        for (int f = 0; f < 2; ++f) {
+            fingers[f] = solver.GetHandle(solver.CreateHandle(id));
+            fingers[f]->SetTransform(Vector3(g.from[f], 0.0f), glm::identity<Quaternion>());
+            ASSERT_GT(GrabDisc(*fingers[f], Sheet(), g.from[f], 0.5f, kPinDepth), 3);
+        }
+        for (int frame = 1; frame <= 60; ++frame) {
+            for (int f = 0; f < 2; ++f)
+                fingers[f]->SetTransform(Vector3(glm::mix(g.from[f], g.to[f], frame / 60.0f), 0.0f),
+                                         glm::identity<Quaternion>());
+            solver.Step(1.0f / 60.0f);
+        }
+        for (ParticleHandle* finger : fingers)
+            finger->Clear();
+    }
+    void Run(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame)
+            solver.Step(1.0f / 60.0f);
+    }
+};
+
+TEST_P(FullScreenSheet, ASpringySheetReturnsToRestLeavingNothingAtThePinDepth) {
+    Make(0.02f);
+    Stroke();
+    ASSERT_GT(LargestMove(Sheet().Positions(), Sheet().InitialPositions()), 1.0f);
+    Run(2.0f);
+    EXPECT_LT(LargestMove(Sheet().Positions(), Sheet().InitialPositions()), 0.02f * 5.4f);
+    for (int i = 0; i < Sheet().ParticleCount(); ++i)
+        ASSERT_LT(Sheet().Position(i).z, kPinDepth * 0.5f) << "particle " << i;
+}
+
+TEST_P(FullScreenSheet, ASheetThatKeepsItsShapeKeepsItWithoutHoles) {
+    Make(0.0f);
+    Stroke();
+    Run(2.0f);
+    // A hole is a cell turned over or squeezed flat, so that the drawn sheet shows its back or nothing.
+    const std::vector<std::uint32_t> triangles = SoftSheet::GridTriangles(28, 56);
+    const auto now = Sheet().Positions();
+    const auto rest = Sheet().InitialPositions();
+    for (std::size_t t = 0; t < triangles.size(); t += 3) {
+        const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+        const Vector3 was = glm::cross(rest[b] - rest[a], rest[c] - rest[a]);
+        const Vector3 is = glm::cross(now[b] - now[a], now[c] - now[a]);
+        ASSERT_GT(glm::dot(is, was), 0.1f * glm::dot(was, was)) << "triangle " << t / 3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, FullScreenSheet,
+    ::testing::Values(Gesture{"Apart", {{-0.8f, -1.0f}, {0.8f, 1.0f}}, {{-2.0f, 0.5f}, {1.5f, -1.5f}}},
+                      Gesture{"Pinch", {{-1.6f, 0.2f}, {1.6f, -0.2f}}, {{-0.3f, 0.0f}, {0.3f, 0.0f}}},
+                      Gesture{"Crossing", {{-1.2f, -2.0f}, {1.2f, 2.0f}}, {{1.2f, 1.0f}, {-1.2f, -1.0f}}},
+                      Gesture{"Swipe", {{-1.8f, -3.0f}, {-0.6f, -3.0f}}, {{1.8f, 3.5f}, {2.0f, 1.0f}}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -115,8 +115,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadParameter{"ZeroSubstepLength", "maxSubstepLength",
                      [](SolverParameters& p) { p.maxSubstepLength = 0.0f; }},
         BadParameter{"SubstepLimitBelowSubsteps", "maxSubstepsPerStep",
-                     [](SolverParameters& p) { p.maxSubstepsPerStep = 2; }}),
+                     [](SolverParameters& p) { p.maxSubstepsPerStep = 2; }},
+        BadParameter{"BoundsInsideOut", "bounds",
+                     [](SolverParameters& p) { p.bounds.min.y = 1.0f, p.bounds.max.y = 0.0f; }},
+        BadParameter{"NanBounds", "bounds", [](SolverParameters& p) { p.bounds.max.z = NAN; }}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SolverParameters, SetReplacesEveryValueAtOnceSoNothingOfTheLastSlimeStays) {
+    Solver solver;
+    solver.Parameters().damping = 0.99f;
+    solver.Parameters().gravity = Vector3(3.0f, 0.0f, 0.0f);
+    solver.Parameters().substeps = 8;
+    solver.Parameters().bounds.max = Vector3(1.0f);
+    ASSERT_TRUE(solver.UpdateParameters());
+
+    SolverParameters fresh;
+    fresh.damping = 0.9f;
+    EXPECT_TRUE(solver.SetParameters(fresh));
+    const SolverParameters& active = solver.ActiveParameters();
+    EXPECT_EQ(active.damping, 0.9f);
+    EXPECT_EQ(active.gravity, SolverParameters{}.gravity);
+    EXPECT_EQ(active.substeps, SolverParameters{}.substeps);
+    EXPECT_EQ(active.bounds.max, SolverParameters{}.bounds.max);
+    EXPECT_EQ(solver.Parameters().damping, 0.9f);
+
+    fresh.damping = 2.0f;
+    LogCapture log;
+    EXPECT_FALSE(solver.SetParameters(fresh));
+    EXPECT_TRUE(log.Contains("damping"));
+    EXPECT_EQ(solver.ActiveParameters().damping, 0.9f);
+}
 
 TEST(SolverStep, IgnoresABadFrameTimeWithALogLine) {
     Solver solver;
@@ -306,5 +334,116 @@ TEST(SolverRenderablePositions, AreWhatTheLastStepLeftAndFollowAResetAtOnce) {
     sheet.Reset();
     EXPECT_EQ(LargestMove(sheet.RenderablePositions(), sheet.InitialPositions()), 0.0f);
 }
+
+} // namespace
+
+namespace {
+
+// The walls of a portrait view 10 high, with depth limits in front of and behind the slime's plane.
+BoundsBox ViewBounds() {
+    return {Vector3(-2.3f, -5.0f, -1.5f), Vector3(2.3f, 5.0f, 2.0f)};
+}
+
+struct WallCase {
+    const char* name;
+    Vector3 velocity; // given to every particle at the start
+    Vector3 gravity;  // the tilt
+};
+
+class SolverWalls : public ::testing::TestWithParam<WallCase> {};
+
+TEST_P(SolverWalls, KeepAFlungOrTiltedBodyInside) {
+    SolverParameters p;
+    p.gravity = GetParam().gravity;
+    p.damping = 0.95f; // half the water of a recipe
+    p.bounds = ViewBounds();
+    Solver solver(p);
+    MeshedBody body(solver, SlimeSlab(), SlimeDef(1.0f));
+    Actor& slime = *solver.GetActor(body.id);
+    for (int i = 0; i < slime.ParticleCount(); ++i)
+        slime.SetVelocity(i, GetParam().velocity);
+    for (int frame = 0; frame < 240; ++frame) {
+        solver.Step(1.0f / 60.0f);
+        for (int i = 0; i < slime.ParticleCount(); ++i)
+            ASSERT_TRUE(p.bounds.Contains(slime.Position(i))) << "particle " << i << ", frame " << frame;
+    }
+    EXPECT_GT(LargestMove(slime.Positions(), slime.InitialPositions()), 0.2f); // it did go somewhere
+    // A plastic slime keeps flowing while tilt presses it into a corner. Thrown, it stops at the walls:
+    // thrown this hard it splats, and what is left of its motion after four seconds is the splat
+    // settling, a hundredth of the throw.
+    if (GetParam().gravity == Vector3(0.0f)) {
+        EXPECT_LT(CentreSpeed(slime), 0.15f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throws, SolverWalls,
+    ::testing::Values(WallCase{"FlungRight", Vector3(30.0f, 0.0f, 0.0f), Vector3(0.0f)},
+                      WallCase{"FlungDown", Vector3(0.0f, -25.0f, 0.0f), Vector3(0.0f)},
+                      WallCase{"FlungAtTheCamera", Vector3(0.0f, 0.0f, -25.0f), Vector3(0.0f)},
+                      WallCase{"FlungIntoTheScreen", Vector3(0.0f, 0.0f, 25.0f), Vector3(0.0f)},
+                      WallCase{"FlungIntoACorner", Vector3(20.0f, 20.0f, 5.0f), Vector3(0.0f)},
+                      WallCase{"TiltedLeft", Vector3(0.0f), Vector3(-5.0f, 0.0f, -0.1f)},
+                      WallCase{"TiltedDownAndRight", Vector3(0.0f), Vector3(3.5f, -3.5f, -0.1f)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolverWalls, StopABodyFlickedByAFingerAndBringBackWhatTheFingerHeldOutside) {
+    SolverParameters p;
+    p.gravity = Vector3(0.0f);
+    p.damping = 0.95f; // half the water of a recipe
+    p.bounds = ViewBounds();
+    Solver solver(p);
+    MeshedBody body(solver, SlimeSlab(), SlimeDef(1.0f));
+    Actor& slime = *solver.GetActor(body.id);
+    ParticleHandle& finger = *solver.GetHandle(solver.CreateHandle(body.id));
+    finger.SetTransform(Vector3(0.0f), glm::identity<Quaternion>());
+    ASSERT_GT(GrabDisc(finger, slime, Vector2(0.0f), 0.5f, 1.2f), 3);
+    // A fast drag to the top right corner, past the edge of the view, and let go there.
+    for (int frame = 1; frame <= 8; ++frame) {
+        finger.SetTransform(Vector3(0.4f, 0.8f, 0.0f) * static_cast<float>(frame),
+                            glm::identity<Quaternion>());
+        solver.Step(1.0f / 60.0f);
+    }
+    finger.Clear();
+    for (int frame = 0; frame < 180; ++frame) {
+        solver.Step(1.0f / 60.0f);
+        for (int i = 0; i < slime.ParticleCount(); ++i)
+            ASSERT_TRUE(p.bounds.Contains(slime.Position(i))) << "particle " << i << ", frame " << frame;
+    }
+    EXPECT_LT(CentreSpeed(slime), 0.15f); // from more than 50 units a second
+}
+
+struct ReleaseCase {
+    const char* name;
+    float creep;
+};
+
+class SolverRelease : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(SolverRelease, ABodyDraggedAndLetGoComesToRestWithinTwoSecondsAndKeepsItsVolume) {
+    Solver solver(Weightless(0.95f)); // half the water of a recipe
+    MeshedBody body(solver, SlimeSlab(), SlimeDef(GetParam().creep));
+    Actor& slime = *solver.GetActor(body.id);
+    const float volume = body.Volume(solver);
+    ParticleHandle& finger = *solver.GetHandle(solver.CreateHandle(body.id));
+    finger.SetTransform(Vector3(1.0f, 0.5f, 0.0f), glm::identity<Quaternion>());
+    ASSERT_GT(GrabDisc(finger, slime, Vector2(1.0f, 0.5f), 0.5f, 1.2f), 3);
+    // Half a second's drag at 3 units a second, a moment's hold, and the finger is lifted.
+    for (int frame = 1; frame <= 40; ++frame) {
+        const float moved = static_cast<float>(std::min(frame, 30));
+        finger.SetTransform(Vector3(1.0f + moved * 0.05f, 0.5f + moved * 0.025f, 0.0f),
+                            glm::identity<Quaternion>());
+        solver.Step(1.0f / 60.0f);
+    }
+    finger.Clear();
+    for (int frame = 0; frame < 120; ++frame)
+        solver.Step(1.0f / 60.0f);
+    EXPECT_LT(LargestSpeed(slime), 0.05f);
+    EXPECT_NEAR(body.Volume(solver), volume, volume * 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slimes, SolverRelease,
+                         ::testing::Values(ReleaseCase{"Plastic", 1.0f}, ReleaseCase{"Elastic", 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -184,7 +184,16 @@ TEST_P(EveryBodyMesh, FillsWithParticlesAsTheSceneShowsIt) {
     const float volume = test::Volume(*mesh) * std::pow(SlimeView::kBodyScale, 3.0f);
     const float expected = volume / std::pow(def.particleSpacing, 3.0f);
     EXPECT_GT(body->ParticleCount(), expected * 0.6f);
-    EXPECT_LT(body->ParticleCount(), expected * 1.6f);
+    // The lattice also closes every cell the surface passes through, so particles reach up to a cell
+    // diagonal past it: at most the volume grown by that much.
+    float area = 0.0f;
+    const auto v = mesh->vertices();
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+        area += 0.5f * glm::length(glm::cross(v[triangles[t + 1]] - v[triangles[t]],
+                                              v[triangles[t + 2]] - v[triangles[t]]));
+    area *= SlimeView::kBodyScale * SlimeView::kBodyScale;
+    const float grown = volume + area * def.particleSpacing * std::sqrt(3.0f);
+    EXPECT_LT(body->ParticleCount(), grown / std::pow(def.particleSpacing, 3.0f) * 1.2f);
     EXPECT_GT(body->ClusterCount(), 0);
 }
 
