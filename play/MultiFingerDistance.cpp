@@ -78,6 +78,15 @@ void MultiFingerDistance::ResetLists() {
     grips_.reserve(Handler.size());
 }
 
+void MultiFingerDistance::TakeSolverSettings() {
+    engine::Solver* solver = SolverOfActor();
+    if (!solver) return;
+    solver->Parameters() = SolverSettings;
+    if (!solver->UpdateParameters())
+        engine::Log::Warning("MultiFingerDistance on \"" + gameObject().name() +
+                             "\": the solver refused the slime's settings; it keeps the ones it had");
+}
+
 // ---- the grab routine
 
 void MultiFingerDistance::InitializePlimmo() {

@@ -21,6 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "engine/softbody/SolverParameters.h"
 #include "engine/time/Random.h"
 #include "play/ParticleList.h"
 
@@ -64,6 +65,9 @@ public:
     float SpeedOfReturn = 1.0f;
     // Springy: set by the grab routine, true for a FullScreen slime.
     bool ShouldIComeBack = false;
+    // The solver values this slime is made for. The world has one solver for whatever slime is shown,
+    // so the build writes every one of them (TakeSolverSettings) before a record's recipe pushes.
+    engine::SolverParameters SolverSettings;
 
     // ---- state
     engine::Ref<engine::ParticleActor> actor;
@@ -94,6 +98,9 @@ public:
     void ForceInitializeforNetwork();
     // Lets go of everything and disables the actor: the slime stops simulating and cannot be grabbed.
     void ForceEndit();
+    // Writes SolverSettings to the solver and applies them: nothing of the slime shown before (its
+    // recipe's damping, say) carries over. Called by the build, before the recipe pushes.
+    void TakeSolverSettings();
     // Starts the grab routine: rest positions and sprinkles one frame later, then grabbing.
     void InitializePlimmo();
     // A finger was lifted: springy slimes pull every grabbed particle back, a Shape slime takes its

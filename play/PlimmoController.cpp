@@ -192,6 +192,7 @@ void PlimmoController::BuildSoftBody(engine::GameObject& slime, const std::strin
         ShowHideBackground(false);
     }
     BindFingers(*body);
+    body->TakeSolverSettings();
     if (record) {
         if (RModel* model = app()->GetModel<RModel>(); model && NamesSoftBody(scene, record->ShapeName))
             model->SetType(TypeName(madeAs));
