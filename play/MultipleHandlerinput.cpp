@@ -56,7 +56,7 @@ void MultipleHandlerinput::TakeStoredAction() {
 
 // ---- the touch step
 
-void MultipleHandlerinput::LateUpdate() {
+void MultipleHandlerinput::Update() {
     if (bot || !AnchorScript || !AnchorScript->youhavefreedom) return;
     if (Networked && !(network && network->IsMine())) return;
     const engine::Touch* touch = FirstOwnTouch();

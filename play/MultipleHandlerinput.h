@@ -9,8 +9,10 @@
 // particle system per FingerNames value (`particles`, set on the scene); lives with its scene.
 //   Start       takes the handle (cleared, off), the stored effect ("FActionId") for a local finger, the
 //               trail (off).
-//   LateUpdate  the touch step, after every Update and before MultiFingerDistance reads the handles:
-//               see kExecutionOrder.
+//   Update      the touch step, ahead of the other updates (kExecutionOrder). It runs before the frame's
+//               soft-body step, so the slime is stepped with the handle where the finger is now, and the
+//               trail and effect (fed after the updates) are placed from the same position; the slime's
+//               grab step (MultiFingerDistance, after the updates) reads the handles as moved.
 // A touch is handled only while the bound slime (`AnchorScript`) lets fingers grab. Of several touches
 // with this finger id only the first in the touch list counts; a touch over a user-interface element
 // ends the examination for the frame, so it moves and activates nothing.
@@ -42,7 +44,7 @@ class RModel;
 
 class MultipleHandlerinput : public engine::Component {
 public:
-    // Before MultiFingerDistance::kExecutionOrder.
+    // Ahead of the other updates, and before MultiFingerDistance::kExecutionOrder.
     static constexpr int kExecutionOrder = -200;
     static constexpr const char* kActionKey = "FActionId";
     // Played when the primary pointer is lifted off an open slime.
@@ -85,7 +87,7 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override;
+    void Update() override;
 
 private:
     void TakeStoredAction();

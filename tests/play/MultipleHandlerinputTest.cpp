@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystemComponent.h"
 #include "engine/render/TrailComponent.h"
+#include "engine/softbody/ParticleHandle.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -147,6 +148,25 @@ TEST_F(FingerTouch, FollowsItsTouchAtItsDepthAndHoldsTheSlimeOnlyWhileDown) {
     // The lift reached the slime: what was grabbed springs back.
     EXPECT_TRUE(rig.grab->AddedParts.empty());
     EXPECT_FALSE(rig.grab->ToReturn.empty());
+}
+
+TEST_F(FingerTouch, TheSlimeIsSteppedWithTheFingerWhereItsTouchIsThisFrame) {
+    Begin();
+    Down(0, {0.0f, 0.0f});
+    rig.world.RunFrames(2);
+    const engine::ParticleHandle& handle = *Handle(0).handle();
+    for (int i = 1; i <= 6; ++i) {
+        Move(0, {0.25f * static_cast<float>(i), 0.1f * static_cast<float>(i)}); // a fast drag
+        const Vector3 finger = FingerAt(0);
+        int onTheFinger = 0;
+        for (const auto& held : handle.HeldParticles()) {
+            if (held.gripping) continue; // taken after this frame's step: on its point from the next
+            const Vector3 at = rig.Positions()[static_cast<std::size_t>(held.index)];
+            EXPECT_LT(glm::distance(at, finger + held.offset), 1e-3f) << "frame " << i << ", particle " << held.index;
+            ++onTheFinger;
+        }
+        EXPECT_GT(onTheFinger, 0) << "frame " << i;
+    }
 }
 
 TEST_F(FingerTouch, NothingHappensUntilTheSlimeLetsFingersGrabOrForABot) {
