@@ -1,6 +1,7 @@
 #pragma once
 // MultiFingerDistance: turns the fingers into grabs on one soft-body slime. Each frame it pins the
-// particles that come within `anchorRadius` (in x and y) of an enabled finger handle to that handle,
+// particles that come within `anchorRadius` (in x and y) of an enabled finger handle to that handle
+// (except fixed ones, of inverse mass 0: a sheet's border stays where the slime was made),
 // tears loose a particle dragged further than `StrechDistance` from its rest position, and, on a
 // springy slime (FullScreen), pulls loose particles back towards rest with a velocity; a Shape slime
 // keeps the shape it was pulled into and makes it the rest shape at each release. The recipe pushes
