@@ -15,7 +15,8 @@
 //               grab step (MultiFingerDistance, after the updates) reads the handles as moved.
 // A touch is handled only while the bound slime (`AnchorScript`) lets fingers grab. Of several touches
 // with this finger id only the first in the touch list counts; a touch over a user-interface element
-// ends the examination for the frame, so it moves and activates nothing.
+// ends the examination for the frame, so it moves and activates nothing - except a lift of a finger
+// whose handle is on, which lets go of the slime wherever the finger leaves the screen.
 //
 // Room copies (`Networked`): only the local player's copy reads touches, and every copy switches its
 // handle and effect through the two remote calls of its FingerNetwork (on the same object).

@@ -196,17 +196,25 @@ TEST_F(FingerTouch, OfTwoTouchesWithItsFingerIdOnlyTheFirstInTheListCounts) {
     ExpectNear(FingerAt(1), {0.5f, 0.3f, 0.0f});
 }
 
-TEST_F(FingerTouch, ATouchOverAButtonNeitherMovesNorActivatesTheFinger) {
-    engine::GameObject& canvas = rig.world.CreateObject("Canvas");
-    canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::CanvasScaler>();
-    canvas.AddComponent<engine::Canvas>().UpdateForScreen();
-    engine::GameObject& button = rig.world.CreateObject("Button", &canvas);
-    auto& rect = button.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f}); // the lower half of the screen
-    rect.SetSizeDelta({0.0f, 0.0f});
-    button.AddComponent<engine::Image>();
-    button.AddComponent<engine::Button>();
+// A button over the lower half of the screen; the upper half is slime.
+class FingerOverButton : public FingerTouch {
+protected:
+    void SetUp() override {
+        FingerTouch::SetUp();
+        engine::GameObject& canvas = rig.world.CreateObject("Canvas");
+        canvas.AddComponent<engine::RectTransform>();
+        canvas.AddComponent<engine::CanvasScaler>();
+        canvas.AddComponent<engine::Canvas>().UpdateForScreen();
+        engine::GameObject& button = rig.world.CreateObject("Button", &canvas);
+        auto& rect = button.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        button.AddComponent<engine::Image>();
+        button.AddComponent<engine::Button>();
+    }
+};
+
+TEST_F(FingerOverButton, ATouchOverAButtonNeitherMovesNorActivatesTheFinger) {
     Begin();
 
     Down(0, {0.5f, -0.5f});
@@ -220,6 +228,24 @@ TEST_F(FingerTouch, ATouchOverAButtonNeitherMovesNorActivatesTheFinger) {
     Down(0, {0.5f, 0.5f});
     EXPECT_TRUE(Handle(0).enabled());
     ExpectNear(FingerAt(0), {0.5f, 0.5f, 0.0f});
+}
+
+TEST_F(FingerOverButton, AFingerDraggedOntoAButtonStopsThereAndLetsGoWhenLiftedThere) {
+    Begin();
+    Down(0, {0.5f, 0.5f});
+    Move(0, {0.5f, 0.2f});
+    ASSERT_GT(Handle(0).heldCount(), 0);
+    Move(0, {0.6f, -0.4f});
+    ExpectNear(FingerAt(0), {0.5f, 0.2f, 0.0f});
+    EXPECT_TRUE(Handle(0).enabled()) << "a move over the button changes nothing";
+
+    Up(0, {0.6f, -0.4f});
+    EXPECT_FALSE(Handle(0).enabled());
+    EXPECT_EQ(Handle(0).heldCount(), 0);
+    EXPECT_FALSE(Effect(0, 0).IsPlaying());
+    EXPECT_FALSE(Trail(0).enabled());
+    EXPECT_TRUE(rig.grab->AddedParts.empty());
+    EXPECT_FALSE(rig.grab->ToReturn.empty()) << "what the finger held springs back";
 }
 
 TEST_F(FingerTouch, ChangeFingerActionShowsTheNewEffectAndTheNextTouchPlaysIt) {
