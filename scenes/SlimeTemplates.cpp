@@ -21,6 +21,18 @@ using SlimeType = MultiFingerDistance::SlimeType;
 
 // Lattice spacing of the shape bodies, in world units (about 1,500 particles for a 3.6-unit heart).
 constexpr float kBodySpacing = 0.2f;
+// Damping of a catalogue slime: that of a recipe with half the water, so a slime from the catalogue
+// moves like a made one rather than livelier than all of them.
+constexpr float kCatalogueDamping = 0.95f;
+
+// What every soft slime runs on until a record's recipe changes it: no gravity (tilt gives it), the
+// catalogue damping, the solver's substeps.
+engine::SolverParameters CatalogueSolverSettings() {
+    engine::SolverParameters settings;
+    settings.gravity = engine::Vector3(0.0f);
+    settings.damping = kCatalogueDamping;
+    return settings;
+}
 
 std::shared_ptr<engine::Mesh> Scaled(const engine::Mesh& mesh, float scale) {
     auto copy = mesh.Clone();
@@ -75,6 +87,7 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry,
     root.AddComponent<ParticleMeshView>().facesCamera = entry.body == SlimeBody::FullScreenSheet;
     auto& grab = root.AddComponent<MultiFingerDistance>();
     grab.ThisSlimeType = entry.body == SlimeBody::ShapeBody ? SlimeType::Shape : SlimeType::FullScreen;
+    grab.SolverSettings = CatalogueSolverSettings();
 }
 
 } // namespace
