@@ -84,7 +84,12 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry,
         AddSoftBody(root, mesh);
     else
         AddSheet(root);
-    root.AddComponent<ParticleMeshView>().facesCamera = entry.body == SlimeBody::FullScreenSheet;
+    auto& view = root.AddComponent<ParticleMeshView>();
+    if (entry.body == SlimeBody::FullScreenSheet) {
+        view.facesCamera = true;
+        view.reliefHeight = SlimeView::kSheetReliefHeight;
+        view.reliefSpacing = SlimeView::kSheetReliefSpacing;
+    }
     auto& grab = root.AddComponent<MultiFingerDistance>();
     grab.ThisSlimeType = entry.body == SlimeBody::ShapeBody ? SlimeType::Shape : SlimeType::FullScreen;
     grab.SolverSettings = CatalogueSolverSettings();
