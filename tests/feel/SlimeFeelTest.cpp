@@ -244,5 +244,25 @@ std::vector<Case> AwaitingPackage() {
 INSTANTIATE_TEST_SUITE_P(Kinds, SlimeFeel, ::testing::ValuesIn(Passing()), CaseName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_AwaitingPackage, SlimeFeel, ::testing::ValuesIn(AwaitingPackage()), CaseName);
 
+TEST(SlimeOffScreen, AFingerDraggedFarOffTheScreenLeavesTheSheetOnItAndItComesBack) {
+    SlimePlay play;
+    ASSERT_TRUE(play.Open("Slimy1"));
+    const std::vector<Vector3> rest(play.Positions().begin(), play.Positions().end());
+    const engine::Bounds allowed = play.AllowedBounds(play.ParticleBounds());
+    float excess = 0.0f;
+    play.watch = [&] { excess = std::max(excess, Excess(allowed, play.ParticleBounds())); };
+    play.Down(0, {0.0f, 0.0f});
+    play.Frame();
+    for (const Vector2 far : {Vector2(1e7f, 1e7f), Vector2(-1e7f, 3e6f), Vector2(2e5f, -1e7f)}) {
+        play.screens().input->FeedTouchMove(0, far);
+        play.Frames(3);
+    }
+    play.screens().input->FeedTouchUp(0, {1e7f, 1e7f});
+    play.Frames(kSettleFrames);
+    // Near the frame, not exactly on it: holding a sheet inside it is the walls' work (see the fling).
+    EXPECT_LE(excess, 0.1f * kViewHeight) << "particles were thrown off the sheet's frame";
+    EXPECT_LT(LargestDistance(rest, play.Positions()), kReturnDistance) << "the sheet did not come back";
+}
+
 } // namespace
 } // namespace plimmo::test
