@@ -117,6 +117,9 @@ void PlimmoController::DestroyCurrentPlimmo() {
     scene->CurrentPlimmoHandler.Reset();
     if (scene->SpecialClay) scene->SpecialClay->Destroy();
     scene->SpecialClay.Reset();
+    // The closed slime's look goes with it, so its texture is released.
+    scene->OriginalMaterial.reset();
+    scene->OriginalImage.reset();
 }
 
 // ---- building

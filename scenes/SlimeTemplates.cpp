@@ -7,6 +7,7 @@
 #include "play/CategoryIdentifier.h"
 #include "play/MultiFingerDistance.h"
 #include "scenes/ParticleMeshView.h"
+#include "scenes/SceneResources.h"
 #include "scenes/TextureLoader.h"
 #include "scenes/content/ShapeCatalogue.h"
 #include "scenes/content/SlimeView.h"
@@ -33,6 +34,22 @@ engine::SolverParameters CatalogueSolverSettings() {
     settings.damping = kCatalogueDamping;
     return settings;
 }
+
+// The slime textures, each loaded when a slime that shows it is built and kept only while a slime
+// does: a closed slime lets its texture go, and slimes shown at once share it.
+class TextureShelf {
+public:
+    std::shared_ptr<engine::Texture2D> Take(const engine::World& world, const std::string& path) {
+        std::weak_ptr<engine::Texture2D>& slot = shelf_[path];
+        if (auto shared = slot.lock()) return shared;
+        auto texture = LoadTexture(SceneResources(world), path);
+        slot = texture;
+        return texture;
+    }
+
+private:
+    std::map<std::string, std::weak_ptr<engine::Texture2D>> shelf_;
+};
 
 std::shared_ptr<engine::Mesh> Scaled(const engine::Mesh& mesh, float scale) {
     auto copy = mesh.Clone();
@@ -66,9 +83,9 @@ void AddSheet(engine::GameObject& root) {
     root.AddComponent<engine::ParticleActor>(def);
 }
 
-void BuildSlime(engine::GameObject& root, const ShapeEntry& entry,
-                const std::shared_ptr<engine::Texture2D>& texture) {
-    auto material = ShapeCatalogue::MakeMaterial(entry, texture);
+void BuildSlime(engine::GameObject& root, const ShapeEntry& entry, TextureShelf& textures) {
+    auto texture = entry.texture.empty() ? nullptr : textures.Take(root.world(), std::string(entry.texture));
+    auto material = ShapeCatalogue::MakeMaterial(entry, std::move(texture));
     auto& category = root.AddComponent<CategoryIdentifier>();
     category.Category = std::string(entry.Category);
     category.ExtraData = std::string(entry.ExtraData);
@@ -97,17 +114,13 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry,
 
 } // namespace
 
-std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world, const engine::Resources& resources) {
-    // Textures are shared by every instance of a template (an instance's material copy keeps them).
-    std::map<std::string_view, std::shared_ptr<engine::Texture2D>> textures;
+std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world) {
+    auto textures = std::make_shared<TextureShelf>();
     std::vector<ShapeTemplate> shapes;
     for (const ShapeEntry& entry : ShapeCatalogue::Entries()) {
-        if (!entry.texture.empty() && !textures.count(entry.texture))
-            textures[entry.texture] = LoadTexture(resources, entry.texture);
-        auto texture = entry.texture.empty() ? nullptr : textures[entry.texture];
         const std::string path = "Shapes/" + std::string(entry.name);
         engine::Template prefab(
-            path, [&entry, texture](engine::GameObject& root) { BuildSlime(root, entry, texture); });
+            path, [&entry, textures](engine::GameObject& root) { BuildSlime(root, entry, *textures); });
         world.Templates().Register(path, prefab);
         shapes.push_back({prefab, std::string(entry.Category)});
     }

@@ -160,7 +160,7 @@ void BuildSlimeView(engine::World& world, GameObject& parent, WModel& scene, RMo
             scene.BackgroundTextures.push_back(texture);
 
     BuildFingers(world, parent, scene, data, audio, resources);
-    scene.ShapesArray = RegisterSlimeTemplates(world, resources);
+    scene.ShapesArray = RegisterSlimeTemplates(world);
 }
 
 } // namespace plimmo
