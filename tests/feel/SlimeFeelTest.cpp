@@ -127,43 +127,18 @@ protected:
 
     // The gesture, from the first touch to the frame of the last lift.
     void Perform(Gesture gesture, Vector2 centre, const engine::Bounds& view) {
+        const Vector2 apart(0.9f, 0.0f), close(0.2f, 0.0f);
+        // Into the top-right corner of the screen, as far as a finger gets.
+        const Vector2 corner = Vector2(view.max().x, view.max().y) * 0.98f;
         switch (gesture) {
         case Gesture::Tap:
-            play_.Down(0, centre);
-            play_.Frames(4);
-            play_.Up(0, centre);
-            play_.Frame();
-            return;
-        case Gesture::Drag: {
-            const Vector2 to = centre + Vector2(1.2f, 0.9f);
-            play_.Down(0, centre);
-            play_.Frame();
-            play_.MoveTogether({0}, {centre}, {to}, 30);
-            play_.Up(0, to);
-            play_.Frame();
-            return;
-        }
-        case Gesture::FlingToCorner: {
-            // Into the top-right corner of the screen, as far as a finger gets.
-            const Vector2 corner = Vector2(view.max().x, view.max().y) * 0.98f;
-            play_.Down(0, centre);
-            play_.Frame();
-            play_.MoveTogether({0}, {centre}, {corner}, 6);
-            play_.Up(0, corner);
-            play_.Frame();
-            return;
-        }
-        case Gesture::Pinch: {
-            const Vector2 apart(0.9f, 0.0f), close(0.2f, 0.0f);
-            play_.Down(0, centre - apart);
-            play_.Down(1, centre + apart);
-            play_.Frame();
-            play_.MoveTogether({0, 1}, {centre - apart, centre + apart}, {centre - close, centre + close}, 30);
-            play_.Up(0, centre - close);
-            play_.Up(1, centre + close);
-            play_.Frame();
-            return;
-        }
+            return play_.Stroke({0}, {centre}, {centre}, 4);
+        case Gesture::Drag:
+            return play_.Stroke({0}, {centre}, {centre + Vector2(1.2f, 0.9f)}, 30);
+        case Gesture::FlingToCorner:
+            return play_.Stroke({0}, {centre}, {corner}, 6);
+        case Gesture::Pinch:
+            return play_.Stroke({0, 1}, {centre - apart, centre + apart}, {centre - close, centre + close}, 30);
         }
     }
 

@@ -95,6 +95,17 @@ void SlimePlay::MoveTogether(const std::vector<int>& fingers, const std::vector<
     }
 }
 
+void SlimePlay::Stroke(const std::vector<int>& fingers, const std::vector<engine::Vector2>& from,
+                       const std::vector<engine::Vector2>& to, int frames) {
+    for (std::size_t i = 0; i < fingers.size(); ++i)
+        Down(fingers[i], from[i]);
+    Frame();
+    MoveTogether(fingers, from, to, frames);
+    for (std::size_t i = 0; i < fingers.size(); ++i)
+        Up(fingers[i], to[i]);
+    Frame();
+}
+
 MultiFingerDistance& SlimePlay::Grab() const {
     return *s_.app().GetModel<WModel>()->CurrentPlimmoHandler;
 }

@@ -53,6 +53,10 @@ public:
     // down; they stay down at the end.
     void MoveTogether(const std::vector<int>& fingers, const std::vector<engine::Vector2>& from,
                       const std::vector<engine::Vector2>& to, int frames);
+    // Fingers put down at `from`, moved together to `to` over `frames` frames and lifted there; returns
+    // after the frame of the lift.
+    void Stroke(const std::vector<int>& fingers, const std::vector<engine::Vector2>& from,
+                const std::vector<engine::Vector2>& to, int frames);
     std::function<void()> watch;
 
     // ---- the shown slime
