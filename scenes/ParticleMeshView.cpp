@@ -51,7 +51,8 @@ void ParticleMeshView::Raise(int columns, int rows, std::span<const float> heigh
         for (int column = 0; column < columns; ++column) {
             const engine::Vector3 across =
                 at(std::min(column + 1, columns - 1), row) - at(std::max(column - 1, 0), row);
-            const engine::Vector3 up = at(column, std::min(row + 1, rows - 1)) - at(column, std::max(row - 1, 0));
+            const engine::Vector3 up =
+                at(column, std::min(row + 1, rows - 1)) - at(column, std::max(row - 1, 0));
             engine::Vector3& normal = normals[static_cast<std::size_t>(row) * columns + column];
             engine::Vector3 raised = glm::cross(across, up);
             const float length = glm::length(raised);
@@ -72,7 +73,8 @@ void ParticleMeshView::LateUpdate() {
     std::vector<engine::Vector3> vertices(surface.begin(), surface.end());
     std::vector<engine::Vector3> normals(actor->meshNormals().begin(), actor->meshNormals().end());
     if (facesCamera)
-        for (auto& n : normals) n = -n;
+        for (auto& n : normals)
+            n = -n;
     const engine::SoftSheet* sheet = actor->sheet();
     if (sheet && reliefHeight > 0.0f) {
         // The heights belong to the grid's vertices, taken once from where the grid was first drawn.

@@ -11,7 +11,6 @@
 #include "tests/screens/ScreensWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace plimmo::test {

@@ -9,10 +9,9 @@
 #include "play/MultiFingerDistance.h"
 #include "tests/feel/SlimePlay.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,11 +53,11 @@ const char* NameOf(Gesture g) {
 
 // What a play is checked for.
 enum Check : unsigned {
-    kInView = 1,     // the particles stay inside the visible frame and its depth limits (a sheet: its own box)
-    kStill = 2,      // kSettleFrames after the release no particle moves faster than kRestSpeed
-    kBack = 4,       // springy kinds: then every particle is back within kReturnDistance of rest
-    kVolume = 8,     // bodies: then the drawn volume is within kVolumeTolerance of the one before
-    kSmooth = 16,    // bodies: while the fingers are down, the drawn surface shows no crease
+    kInView = 1,  // the particles stay inside the visible frame and its depth limits (a sheet: its own box)
+    kStill = 2,   // kSettleFrames after the release no particle moves faster than kRestSpeed
+    kBack = 4,    // springy kinds: then every particle is back within kReturnDistance of rest
+    kVolume = 8,  // bodies: then the drawn volume is within kVolumeTolerance of the one before
+    kSmooth = 16, // bodies: while the fingers are down, the drawn surface shows no crease
     kNoPinDepth = 32 // then no particle is left at the depth the fingers pin at
 };
 
@@ -78,14 +77,14 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 
 // What one play showed.
 struct Feel {
-    float boundsExcess = 0;      // how far the particles went beyond the allowed box, at worst
-    float speedAfter = 0;        // the largest particle speed kSettleFrames after release
-    float distanceFromRest = 0;  // the largest distance from rest then
-    float volumeRatio = 1;       // drawn volume then / before the gesture
-    float largestAngle = 0;      // between neighbouring drawn normals while the fingers were down, where
-                                 // the surface was smooth at rest
-    int atPinDepth = 0;          // particles at the pin depth then
-    int mostHeld = 0;            // particles the fingers held at once, at most
+    float boundsExcess = 0;     // how far the particles went beyond the allowed box, at worst
+    float speedAfter = 0;       // the largest particle speed kSettleFrames after release
+    float distanceFromRest = 0; // the largest distance from rest then
+    float volumeRatio = 1;      // drawn volume then / before the gesture
+    float largestAngle = 0;     // between neighbouring drawn normals while the fingers were down, where
+                                // the surface was smooth at rest
+    int atPinDepth = 0;         // particles at the pin depth then
+    int mostHeld = 0;           // particles the fingers held at once, at most
 };
 
 float Excess(const engine::Bounds& allowed, const engine::Bounds& box) {
@@ -109,7 +108,8 @@ protected:
             feel.boundsExcess = std::max(feel.boundsExcess, Excess(allowed, play_.ParticleBounds()));
             feel.mostHeld = std::max(feel.mostHeld, play_.HeldCount());
             if (fingersDown && !play_.IsSheet())
-                feel.largestAngle = std::max(feel.largestAngle, LargestNormalAngle(play_.DrawnMesh(), smooth));
+                feel.largestAngle =
+                    std::max(feel.largestAngle, LargestNormalAngle(play_.DrawnMesh(), smooth));
         };
         const Vector2 centre(restBox.center.x, restBox.center.y);
         fingersDown = true;
@@ -138,7 +138,8 @@ protected:
         case Gesture::FlingToCorner:
             return play_.Stroke({0}, {centre}, {corner}, 6);
         case Gesture::Pinch:
-            return play_.Stroke({0, 1}, {centre - apart, centre + apart}, {centre - close, centre + close}, 30);
+            return play_.Stroke({0, 1}, {centre - apart, centre + apart}, {centre - close, centre + close},
+                                30);
         }
     }
 
@@ -149,10 +150,11 @@ TEST_P(SlimeFeel, UnderTheFingers) {
     const Case c = GetParam();
     const Feel f = Play(c);
     SCOPED_TRACE(std::string(c.shape) + " " + NameOf(c.gesture));
-    std::printf("feel %s %s: beyond the view %.3f, speed %.3f, from rest %.3f, volume x%.3f, normals %.1f deg, "
-                "at the pin depth %d, held %d\n",
-                c.shape, NameOf(c.gesture), f.boundsExcess, f.speedAfter, f.distanceFromRest, f.volumeRatio,
-                f.largestAngle, f.atPinDepth, f.mostHeld);
+    std::printf(
+        "feel %s %s: beyond the view %.3f, speed %.3f, from rest %.3f, volume x%.3f, normals %.1f deg, "
+        "at the pin depth %d, held %d\n",
+        c.shape, NameOf(c.gesture), f.boundsExcess, f.speedAfter, f.distanceFromRest, f.volumeRatio,
+        f.largestAngle, f.atPinDepth, f.mostHeld);
     ASSERT_GT(f.mostHeld, 0) << "the fingers held nothing: the gesture missed the slime";
     if (c.checks & kInView) {
         EXPECT_LE(f.boundsExcess, kBoundsTolerance) << "the slime left the view";
@@ -212,12 +214,14 @@ std::vector<Case> AwaitingPackage() {
             cases.push_back({sheet, g, kStill | (g == Gesture::FlingToCorner ? kInView : 0u)});
     for (const char* body : kBodies)
         for (Gesture g : kGestures)
-            cases.push_back({body, g, kInView | kStill | kSmooth | kNoPinDepth | (body == kBodies[0] ? kVolume : 0u)});
+            cases.push_back(
+                {body, g, kInView | kStill | kSmooth | kNoPinDepth | (body == kBodies[0] ? kVolume : 0u)});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SlimeFeel, ::testing::ValuesIn(Passing()), CaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_AwaitingPackage, SlimeFeel, ::testing::ValuesIn(AwaitingPackage()), CaseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_AwaitingPackage, SlimeFeel, ::testing::ValuesIn(AwaitingPackage()),
+                         CaseName);
 
 TEST(SlimeOffScreen, AFingerDraggedFarOffTheScreenLeavesTheSheetOnItAndItComesBack) {
     SlimePlay play;

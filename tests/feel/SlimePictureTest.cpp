@@ -6,10 +6,9 @@
 #include "tests/feel/SlimePictures.h"
 #include "tests/feel/SlimePlay.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace plimmo::test {

@@ -46,7 +46,8 @@ void SlimePictures::Attach(ScreensWorld& screens) {
 
 engine::Texture2D SlimePictures::Scene() const {
     engine::Texture2D frame(kSize.x, kSize.y, false);
-    if (!renderer_ || !renderer_->ReadScenePixels({0, 0, kSize.x, kSize.y}, frame)) return engine::Texture2D();
+    if (!renderer_ || !renderer_->ReadScenePixels({0, 0, kSize.x, kSize.y}, frame))
+        return engine::Texture2D();
     return frame;
 }
 

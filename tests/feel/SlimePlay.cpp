@@ -14,10 +14,9 @@
 #include "screens/AppUIManager.h"
 #include "screens/PlimmoButton.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace plimmo::test {
@@ -154,7 +153,8 @@ const engine::Mesh& SlimePlay::DrawnMesh() const {
 
 // ---- measures
 
-float LargestSpeed(std::span<const engine::Vector3> before, std::span<const engine::Vector3> after, float seconds) {
+float LargestSpeed(std::span<const engine::Vector3> before, std::span<const engine::Vector3> after,
+                   float seconds) {
     return LargestDistance(before, after) / seconds;
 }
 
@@ -201,8 +201,8 @@ float LargestNormalAngle(const engine::Mesh& mesh, const std::vector<std::pair<i
 }
 
 int CountAtDepth(std::span<const engine::Vector3> positions, float z, float tolerance) {
-    return static_cast<int>(
-        std::count_if(positions.begin(), positions.end(), [&](const auto& p) { return std::abs(p.z - z) <= tolerance; }));
+    return static_cast<int>(std::count_if(positions.begin(), positions.end(),
+                                          [&](const auto& p) { return std::abs(p.z - z) <= tolerance; }));
 }
 
 bool Inside(const engine::Bounds& outer, const engine::Bounds& inner, float tolerance) {

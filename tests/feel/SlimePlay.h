@@ -85,7 +85,8 @@ private:
 // ---- measures
 
 // The largest distance a particle moved between two snapshots, divided by `seconds`.
-float LargestSpeed(std::span<const engine::Vector3> before, std::span<const engine::Vector3> after, float seconds);
+float LargestSpeed(std::span<const engine::Vector3> before, std::span<const engine::Vector3> after,
+                   float seconds);
 // The largest distance of a particle from its rest position.
 float LargestDistance(std::span<const engine::Vector3> rest, std::span<const engine::Vector3> now);
 // The volume a closed triangle mesh encloses.

@@ -1,9 +1,10 @@
 // The box the main scene's slime view keeps a slime in: across and up exactly the frame the camera
 // shows of the slime's plane, in depth between the camera and the background plane.
 
+#include "scenes/content/SlimeView.h"
+
 #include "engine/render/CameraComponent.h"
 #include "scenes/SlimeViewBuilder.h"
-#include "scenes/content/SlimeView.h"
 #include "tests/feel/SlimePlay.h"
 
 #include <gtest/gtest.h>

@@ -162,7 +162,8 @@ TEST_F(FingerTouch, TheSlimeIsSteppedWithTheFingerWhereItsTouchIsThisFrame) {
         for (const auto& held : handle.HeldParticles()) {
             if (held.gripping) continue; // taken after this frame's step: on its point from the next
             const Vector3 at = rig.Positions()[static_cast<std::size_t>(held.index)];
-            EXPECT_LT(glm::distance(at, finger + held.offset), 1e-3f) << "frame " << i << ", particle " << held.index;
+            EXPECT_LT(glm::distance(at, finger + held.offset), 1e-3f)
+                << "frame " << i << ", particle " << held.index;
             ++onTheFinger;
         }
         EXPECT_GT(onTheFinger, 0) << "frame " << i;

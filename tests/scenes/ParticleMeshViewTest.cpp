@@ -3,10 +3,9 @@
 
 #include "scenes/ParticleMeshView.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace plimmo {
@@ -15,7 +14,8 @@ namespace {
 using engine::Vector3;
 
 // A flat grid in the plane z = 0, `spacing` apart, facing -z.
-void FlatGrid(int columns, int rows, float spacing, std::vector<Vector3>& vertices, std::vector<Vector3>& normals) {
+void FlatGrid(int columns, int rows, float spacing, std::vector<Vector3>& vertices,
+              std::vector<Vector3>& normals) {
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             vertices.emplace_back(column * spacing, row * spacing, 0.0f);

@@ -1,8 +1,7 @@
 #include "engine/input/Input.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace engine {
