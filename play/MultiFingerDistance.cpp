@@ -78,6 +78,15 @@ void MultiFingerDistance::ResetLists() {
     grips_.reserve(Handler.size());
 }
 
+void MultiFingerDistance::TakeSolverSettings() {
+    engine::Solver* solver = SolverOfActor();
+    if (!solver) return;
+    solver->Parameters() = SolverSettings;
+    if (!solver->UpdateParameters())
+        engine::Log::Warning("MultiFingerDistance on \"" + gameObject().name() +
+                             "\": the solver refused the slime's settings; it keeps the ones it had");
+}
+
 // ---- the grab routine
 
 void MultiFingerDistance::InitializePlimmo() {
@@ -181,9 +190,12 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
         const engine::Vector2 xy = Xy(position);
         const engine::Vector2 fromRest = xy - Xy(OriginalPos[static_cast<std::size_t>(p)]);
         const bool torn = glm::dot(fromRest, fromRest) > stretch2;
+        // A particle of inverse mass 0 is part of the slime's fixed frame (a sheet's border): a finger
+        // would carry it off, and nothing would bring it back.
+        const bool fixed = !AddedParts.Contains(p) && body.InverseMass(p) <= 0.0f;
         for (Grip& grip : grips_) {
             const engine::Vector2 toAnchor = xy - grip.point;
-            if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p)) {
+            if (!fixed && glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p)) {
                 if (springy) ToReturn.Remove(p);
                 AddedParts.Add(p);
                 wsPos = engine::Vector3(position.x, position.y, PushDistance);

@@ -1,6 +1,7 @@
 #pragma once
 // MultiFingerDistance: turns the fingers into grabs on one soft-body slime. Each frame it pins the
-// particles that come within `anchorRadius` (in x and y) of an enabled finger handle to that handle,
+// particles that come within `anchorRadius` (in x and y) of an enabled finger handle to that handle
+// (except fixed ones, of inverse mass 0: a sheet's border stays where the slime was made),
 // tears loose a particle dragged further than `StrechDistance` from its rest position, and, on a
 // springy slime (FullScreen), pulls loose particles back towards rest with a velocity; a Shape slime
 // keeps the shape it was pulled into and makes it the rest shape at each release. The recipe pushes
@@ -21,6 +22,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "engine/softbody/SolverParameters.h"
 #include "engine/time/Random.h"
 #include "play/ParticleList.h"
 
@@ -64,6 +66,9 @@ public:
     float SpeedOfReturn = 1.0f;
     // Springy: set by the grab routine, true for a FullScreen slime.
     bool ShouldIComeBack = false;
+    // The solver values this slime is made for. The world has one solver for whatever slime is shown,
+    // so the build writes every one of them (TakeSolverSettings) before a record's recipe pushes.
+    engine::SolverParameters SolverSettings;
 
     // ---- state
     engine::Ref<engine::ParticleActor> actor;
@@ -94,6 +99,9 @@ public:
     void ForceInitializeforNetwork();
     // Lets go of everything and disables the actor: the slime stops simulating and cannot be grabbed.
     void ForceEndit();
+    // Writes SolverSettings to the solver and applies them: nothing of the slime shown before (its
+    // recipe's damping, say) carries over. Called by the build, before the recipe pushes.
+    void TakeSolverSettings();
     // Starts the grab routine: rest positions and sprinkles one frame later, then grabbing.
     void InitializePlimmo();
     // A finger was lifted: springy slimes pull every grabbed particle back, a Shape slime takes its

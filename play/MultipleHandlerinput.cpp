@@ -56,11 +56,14 @@ void MultipleHandlerinput::TakeStoredAction() {
 
 // ---- the touch step
 
-void MultipleHandlerinput::LateUpdate() {
+void MultipleHandlerinput::Update() {
     if (bot || !AnchorScript || !AnchorScript->youhavefreedom) return;
     if (Networked && !(network && network->IsMine())) return;
     const engine::Touch* touch = FirstOwnTouch();
-    if (!touch || OverUi(touch->fingerId)) return;
+    if (!touch) return;
+    // Over a button only a lift counts, and only for a finger that holds the slime: lifted there, it
+    // must still let go, or the slime would stay held by a finger no longer on the screen.
+    if (OverUi(touch->fingerId) && !(touch->phase == engine::TouchPhase::Ended && HandleOn())) return;
     if (Networked)
         RoomTouch(*touch);
     else

@@ -9,11 +9,14 @@
 // particle system per FingerNames value (`particles`, set on the scene); lives with its scene.
 //   Start       takes the handle (cleared, off), the stored effect ("FActionId") for a local finger, the
 //               trail (off).
-//   LateUpdate  the touch step, after every Update and before MultiFingerDistance reads the handles:
-//               see kExecutionOrder.
+//   Update      the touch step, ahead of the other updates (kExecutionOrder). It runs before the frame's
+//               soft-body step, so the slime is stepped with the handle where the finger is now, and the
+//               trail and effect (fed after the updates) are placed from the same position; the slime's
+//               grab step (MultiFingerDistance, after the updates) reads the handles as moved.
 // A touch is handled only while the bound slime (`AnchorScript`) lets fingers grab. Of several touches
 // with this finger id only the first in the touch list counts; a touch over a user-interface element
-// ends the examination for the frame, so it moves and activates nothing.
+// ends the examination for the frame, so it moves and activates nothing - except a lift of a finger
+// whose handle is on, which lets go of the slime wherever the finger leaves the screen.
 //
 // Room copies (`Networked`): only the local player's copy reads touches, and every copy switches its
 // handle and effect through the two remote calls of its FingerNetwork (on the same object).
@@ -44,7 +47,7 @@ class RModel;
 
 class MultipleHandlerinput : public engine::Component {
 public:
-    // Before MultiFingerDistance::kExecutionOrder.
+    // Ahead of the other updates, and before MultiFingerDistance::kExecutionOrder.
     static constexpr int kExecutionOrder = -200;
     static constexpr std::string_view kActionKey = StoreKeys::FingerAction;
     // Played when the primary pointer is lifted off an open slime.
@@ -87,7 +90,7 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override;
+    void Update() override;
 
 private:
     void TakeStoredAction();

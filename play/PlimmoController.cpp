@@ -117,6 +117,9 @@ void PlimmoController::DestroyCurrentPlimmo() {
     scene->CurrentPlimmoHandler.Reset();
     if (scene->SpecialClay) scene->SpecialClay->Destroy();
     scene->SpecialClay.Reset();
+    // The closed slime's look goes with it, so its texture is released.
+    scene->OriginalMaterial.reset();
+    scene->OriginalImage.reset();
 }
 
 // ---- building
@@ -192,6 +195,7 @@ void PlimmoController::BuildSoftBody(engine::GameObject& slime, const std::strin
         ShowHideBackground(false);
     }
     BindFingers(*body);
+    body->TakeSolverSettings();
     if (record) {
         if (RModel* model = app()->GetModel<RModel>(); model && NamesSoftBody(scene, record->ShapeName))
             model->SetType(TypeName(madeAs));

@@ -7,6 +7,7 @@
 #include "play/CategoryIdentifier.h"
 #include "play/MultiFingerDistance.h"
 #include "scenes/ParticleMeshView.h"
+#include "scenes/SceneResources.h"
 #include "scenes/TextureLoader.h"
 #include "scenes/content/ShapeCatalogue.h"
 #include "scenes/content/SlimeView.h"
@@ -21,6 +22,34 @@ using SlimeType = MultiFingerDistance::SlimeType;
 
 // Lattice spacing of the shape bodies, in world units (about 1,500 particles for a 3.6-unit heart).
 constexpr float kBodySpacing = 0.2f;
+// Damping of a catalogue slime: that of a recipe with half the water, so a slime from the catalogue
+// moves like a made one rather than livelier than all of them.
+constexpr float kCatalogueDamping = 0.95f;
+
+// What every soft slime runs on until a record's recipe changes it: no gravity (tilt gives it), the
+// catalogue damping, the solver's substeps.
+engine::SolverParameters CatalogueSolverSettings() {
+    engine::SolverParameters settings;
+    settings.gravity = engine::Vector3(0.0f);
+    settings.damping = kCatalogueDamping;
+    return settings;
+}
+
+// The slime textures, each loaded when a slime that shows it is built and kept only while a slime
+// does: a closed slime lets its texture go, and slimes shown at once share it.
+class TextureShelf {
+public:
+    std::shared_ptr<engine::Texture2D> Take(const engine::World& world, const std::string& path) {
+        std::weak_ptr<engine::Texture2D>& slot = shelf_[path];
+        if (auto shared = slot.lock()) return shared;
+        auto texture = LoadTexture(SceneResources(world), path);
+        slot = texture;
+        return texture;
+    }
+
+private:
+    std::map<std::string, std::weak_ptr<engine::Texture2D>> shelf_;
+};
 
 std::shared_ptr<engine::Mesh> Scaled(const engine::Mesh& mesh, float scale) {
     auto copy = mesh.Clone();
@@ -54,9 +83,9 @@ void AddSheet(engine::GameObject& root) {
     root.AddComponent<engine::ParticleActor>(def);
 }
 
-void BuildSlime(engine::GameObject& root, const ShapeEntry& entry,
-                const std::shared_ptr<engine::Texture2D>& texture) {
-    auto material = ShapeCatalogue::MakeMaterial(entry, texture);
+void BuildSlime(engine::GameObject& root, const ShapeEntry& entry, TextureShelf& textures) {
+    auto texture = entry.texture.empty() ? nullptr : textures.Take(root.world(), std::string(entry.texture));
+    auto material = ShapeCatalogue::MakeMaterial(entry, std::move(texture));
     auto& category = root.AddComponent<CategoryIdentifier>();
     category.Category = std::string(entry.Category);
     category.ExtraData = std::string(entry.ExtraData);
@@ -72,24 +101,26 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry,
         AddSoftBody(root, mesh);
     else
         AddSheet(root);
-    root.AddComponent<ParticleMeshView>().facesCamera = entry.body == SlimeBody::FullScreenSheet;
+    auto& view = root.AddComponent<ParticleMeshView>();
+    if (entry.body == SlimeBody::FullScreenSheet) {
+        view.facesCamera = true;
+        view.reliefHeight = SlimeView::kSheetReliefHeight;
+        view.reliefSpacing = SlimeView::kSheetReliefSpacing;
+    }
     auto& grab = root.AddComponent<MultiFingerDistance>();
     grab.ThisSlimeType = entry.body == SlimeBody::ShapeBody ? SlimeType::Shape : SlimeType::FullScreen;
+    grab.SolverSettings = CatalogueSolverSettings();
 }
 
 } // namespace
 
-std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world, const engine::Resources& resources) {
-    // Textures are shared by every instance of a template (an instance's material copy keeps them).
-    std::map<std::string_view, std::shared_ptr<engine::Texture2D>> textures;
+std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world) {
+    auto textures = std::make_shared<TextureShelf>();
     std::vector<ShapeTemplate> shapes;
     for (const ShapeEntry& entry : ShapeCatalogue::Entries()) {
-        if (!entry.texture.empty() && !textures.count(entry.texture))
-            textures[entry.texture] = LoadTexture(resources, entry.texture);
-        auto texture = entry.texture.empty() ? nullptr : textures[entry.texture];
         const std::string path = "Shapes/" + std::string(entry.name);
         engine::Template prefab(
-            path, [&entry, texture](engine::GameObject& root) { BuildSlime(root, entry, texture); });
+            path, [&entry, textures](engine::GameObject& root) { BuildSlime(root, entry, *textures); });
         world.Templates().Register(path, prefab);
         shapes.push_back({prefab, std::string(entry.Category)});
     }

@@ -8,13 +8,14 @@
 #include <vector>
 
 namespace engine {
-class Resources;
 class World;
 } // namespace engine
 
 namespace plimmo {
 
-// Registers every template and returns them in the table's order, with their categories.
-std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world, const engine::Resources& resources);
+// Registers every template and returns them in the table's order, with their categories. A template's
+// texture is read from the world's resource folders when a slime of it is built, and released once no
+// shown slime uses it.
+std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world);
 
 } // namespace plimmo

@@ -124,6 +124,16 @@ void BuildFingers(engine::World& world, GameObject& parent, WModel& scene, RMode
 
 } // namespace
 
+engine::Bounds SlimeViewBounds(engine::CameraComponent& camera) {
+    const engine::Camera& view = camera.Synced();
+    // The camera looks straight at the slime's plane: this far in front of it.
+    const float depth = glm::dot(-view.position, view.forward());
+    const engine::Vector3 a = view.ViewportToWorldPoint({0.0f, 0.0f, depth});
+    const engine::Vector3 b = view.ViewportToWorldPoint({1.0f, 1.0f, depth});
+    return engine::Bounds::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y), SlimeView::kNearLimit},
+                                      {std::max(a.x, b.x), std::max(a.y, b.y), SlimeView::kFarLimit});
+}
+
 void BuildSlimeView(engine::World& world, GameObject& parent, WModel& scene, RModel& data,
                     AudioAssistant& audio) {
     const engine::Resources& resources = SceneResources(world);
@@ -150,7 +160,7 @@ void BuildSlimeView(engine::World& world, GameObject& parent, WModel& scene, RMo
             scene.BackgroundTextures.push_back(texture);
 
     BuildFingers(world, parent, scene, data, audio, resources);
-    scene.ShapesArray = RegisterSlimeTemplates(world, resources);
+    scene.ShapesArray = RegisterSlimeTemplates(world);
 }
 
 } // namespace plimmo

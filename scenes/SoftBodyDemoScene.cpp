@@ -69,7 +69,7 @@ public:
     int ExecutionOrder() const override { return MultipleHandlerinput::kExecutionOrder - 1; }
 
 protected:
-    void LateUpdate() override {
+    void Update() override {
         auto* finger = gameObject().GetComponent<MultipleHandlerinput>();
         auto* handle = gameObject().GetComponent<engine::ParticleHandleComponent>();
         const engine::Touch* touch = BeganTouch(finger);

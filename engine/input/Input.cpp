@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -77,8 +78,19 @@ Input::Finger* Input::FindFinger(int fingerId) {
     return nullptr;
 }
 
-void Input::ApplyTouchEvent(const TouchEvent& e) {
-    Finger* f = FindFinger(e.fingerId);
+Vector2 Input::OnScreen(Vector2 position, Vector2 fallback) const {
+    auto clamp = [](float v, float fallbackValue, int size) {
+        return std::isnan(v) ? fallbackValue : std::clamp(v, 0.0f, static_cast<float>(std::max(size, 0)));
+    };
+    return {clamp(position.x, fallback.x, screenWidth_), clamp(position.y, fallback.y, screenHeight_)};
+}
+
+void Input::ApplyTouchEvent(const TouchEvent& raw) {
+    Finger* f = FindFinger(raw.fingerId);
+    // Pointers dragged off the window, or a driver's wild value, must not reach what follows touches
+    // (a finger handle would throw the slime to where the touch claims to be).
+    TouchEvent e = raw;
+    e.position = OnScreen(raw.position, f ? f->position : Vector2(screenWidth_ * 0.5f, screenHeight_ * 0.5f));
     switch (e.kind) {
     case EventKind::Down:
         if (f) { // a second press without a release: treat as a move of the same finger

@@ -1,5 +1,7 @@
 #pragma once
 // Input state of one frame: touches, the mouse, keys, tilt and the screen.
+// Touch positions are kept on the screen: a coordinate beyond an edge reads as that edge, and one that is
+// not a number keeps the finger where it was (the screen's centre for a new finger).
 //
 // The platform shell (or a test) owns one Input and registers it as a World service. Events arrive
 // between frames through the Feed* calls; NewFrame(), run at the start of each frame, turns them into
@@ -103,7 +105,9 @@ private:
     };
 
     Finger* FindFinger(int fingerId);
-    void ApplyTouchEvent(const TouchEvent& e);
+    void ApplyTouchEvent(const TouchEvent& raw);
+    // `position` clamped to the screen; a coordinate that is not a number is taken from `fallback`.
+    Vector2 OnScreen(Vector2 position, Vector2 fallback) const;
 
     std::deque<TouchEvent> pendingTouches_;
     std::vector<Finger> fingers_;

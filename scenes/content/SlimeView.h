@@ -17,6 +17,10 @@ struct SlimeView {
     // particle, in the sheet's order, so the drawn grid keeps its uvs and colours as it follows them.
     static constexpr int kSheetColumns = 28;
     static constexpr int kSheetRows = 56;
+    // The gentle relief a sheet is drawn with, so that at rest it reads as glossy slime, not as a flat
+    // colour: its largest height and the typical distance between its folds.
+    static constexpr float kSheetReliefHeight = 0.2f;
+    static constexpr float kSheetReliefSpacing = 1.0f;
 
     // Shape bodies are made 1 unit across; their templates are scaled by this.
     static constexpr float kBodyScale = 3.6f;
@@ -24,6 +28,10 @@ struct SlimeView {
     // measures its radius in the mesh's own units: a radius of 1 is then a fingertip, not the whole slime.
     static constexpr float kClayWidth = 3.6f;
 
+    // How near the camera and how far back a slime may go: its walls in depth. Pushing a slime in takes
+    // it to +1.2; the far limit stays clear of the background plane.
+    static constexpr float kNearLimit = -2.5f;
+    static constexpr float kFarLimit = 3.5f;
     // The background plane behind shape bodies: far enough back that a pushed slime does not cut it.
     static constexpr float kBackgroundDepth = 4.0f;
     static constexpr float kBackgroundWidth = 7.0f;

@@ -106,6 +106,29 @@ TEST(MultiFingerDistanceGrab, GrabsAlsoWhenItWokeBeforeTheActorMadeItsParticles)
     EXPECT_EQ(grab.AddedParts.size(), rig.handles[0]->heldCount());
 }
 
+TEST(MultiFingerDistanceGrab, AFingerOnAPinnedBorderLeavesTheBorderWhereItIs) {
+    SlimeRig rig;
+    engine::SoftSheetDef sheet = SlimeRig::Sheet();
+    sheet.pinBorder = true;
+    MultiFingerDistance& grab = rig.AddSlime(sheet, SlimeType::FullScreen);
+    rig.StartGrabbing();
+    const std::vector<Vector3> rest(rig.Positions().begin(), rig.Positions().end());
+    rig.PlaceFinger(0, {2.0f, 2.0f}); // the sheet's corner
+    rig.SetFingerOn(0, true);
+    rig.world.RunFrames(1);
+    ASSERT_GT(rig.handles[0]->heldCount(), 0) << "the free particles near the corner are held";
+    for (int p : grab.AddedParts)
+        EXPECT_GT(rig.actor->actor()->InverseMass(p), 0.0f) << "particle " << p << " is a border one";
+    rig.DragFinger(0, {1.0f, 1.0f}, 10);
+    rig.LiftFinger(0);
+    rig.world.RunFrames(60);
+    for (int p = 0; p < static_cast<int>(rest.size()); ++p) {
+        if (rig.actor->actor()->InverseMass(p) == 0.0f) {
+            EXPECT_EQ(rig.Positions()[p], rest[p]) << "border particle " << p << " moved";
+        }
+    }
+}
+
 // ---- tearing
 
 struct TearCase {

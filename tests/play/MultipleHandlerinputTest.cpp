@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystemComponent.h"
 #include "engine/render/TrailComponent.h"
+#include "engine/softbody/ParticleHandle.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -149,6 +150,26 @@ TEST_F(FingerTouch, FollowsItsTouchAtItsDepthAndHoldsTheSlimeOnlyWhileDown) {
     EXPECT_FALSE(rig.grab->ToReturn.empty());
 }
 
+TEST_F(FingerTouch, TheSlimeIsSteppedWithTheFingerWhereItsTouchIsThisFrame) {
+    Begin();
+    Down(0, {0.0f, 0.0f});
+    rig.world.RunFrames(2);
+    const engine::ParticleHandle& handle = *Handle(0).handle();
+    for (int i = 1; i <= 6; ++i) {
+        Move(0, {0.25f * static_cast<float>(i), 0.1f * static_cast<float>(i)}); // a fast drag
+        const Vector3 finger = FingerAt(0);
+        int onTheFinger = 0;
+        for (const auto& held : handle.HeldParticles()) {
+            if (held.gripping) continue; // taken after this frame's step: on its point from the next
+            const Vector3 at = rig.Positions()[static_cast<std::size_t>(held.index)];
+            EXPECT_LT(glm::distance(at, finger + held.offset), 1e-3f)
+                << "frame " << i << ", particle " << held.index;
+            ++onTheFinger;
+        }
+        EXPECT_GT(onTheFinger, 0) << "frame " << i;
+    }
+}
+
 TEST_F(FingerTouch, NothingHappensUntilTheSlimeLetsFingersGrabOrForABot) {
     rig.world.RunFrames(1);
     Down(0, {0.5f, 0.3f});
@@ -176,17 +197,25 @@ TEST_F(FingerTouch, OfTwoTouchesWithItsFingerIdOnlyTheFirstInTheListCounts) {
     ExpectNear(FingerAt(1), {0.5f, 0.3f, 0.0f});
 }
 
-TEST_F(FingerTouch, ATouchOverAButtonNeitherMovesNorActivatesTheFinger) {
-    engine::GameObject& canvas = rig.world.CreateObject("Canvas");
-    canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::CanvasScaler>();
-    canvas.AddComponent<engine::Canvas>().UpdateForScreen();
-    engine::GameObject& button = rig.world.CreateObject("Button", &canvas);
-    auto& rect = button.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f}); // the lower half of the screen
-    rect.SetSizeDelta({0.0f, 0.0f});
-    button.AddComponent<engine::Image>();
-    button.AddComponent<engine::Button>();
+// A button over the lower half of the screen; the upper half is slime.
+class FingerOverButton : public FingerTouch {
+protected:
+    void SetUp() override {
+        FingerTouch::SetUp();
+        engine::GameObject& canvas = rig.world.CreateObject("Canvas");
+        canvas.AddComponent<engine::RectTransform>();
+        canvas.AddComponent<engine::CanvasScaler>();
+        canvas.AddComponent<engine::Canvas>().UpdateForScreen();
+        engine::GameObject& button = rig.world.CreateObject("Button", &canvas);
+        auto& rect = button.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        button.AddComponent<engine::Image>();
+        button.AddComponent<engine::Button>();
+    }
+};
+
+TEST_F(FingerOverButton, ATouchOverAButtonNeitherMovesNorActivatesTheFinger) {
     Begin();
 
     Down(0, {0.5f, -0.5f});
@@ -200,6 +229,24 @@ TEST_F(FingerTouch, ATouchOverAButtonNeitherMovesNorActivatesTheFinger) {
     Down(0, {0.5f, 0.5f});
     EXPECT_TRUE(Handle(0).enabled());
     ExpectNear(FingerAt(0), {0.5f, 0.5f, 0.0f});
+}
+
+TEST_F(FingerOverButton, AFingerDraggedOntoAButtonStopsThereAndLetsGoWhenLiftedThere) {
+    Begin();
+    Down(0, {0.5f, 0.5f});
+    Move(0, {0.5f, 0.2f});
+    ASSERT_GT(Handle(0).heldCount(), 0);
+    Move(0, {0.6f, -0.4f});
+    ExpectNear(FingerAt(0), {0.5f, 0.2f, 0.0f});
+    EXPECT_TRUE(Handle(0).enabled()) << "a move over the button changes nothing";
+
+    Up(0, {0.6f, -0.4f});
+    EXPECT_FALSE(Handle(0).enabled());
+    EXPECT_EQ(Handle(0).heldCount(), 0);
+    EXPECT_FALSE(Effect(0, 0).IsPlaying());
+    EXPECT_FALSE(Trail(0).enabled());
+    EXPECT_TRUE(rig.grab->AddedParts.empty());
+    EXPECT_FALSE(rig.grab->ToReturn.empty()) << "what the finger held springs back";
 }
 
 TEST_F(FingerTouch, ChangeFingerActionShowsTheNewEffectAndTheNextTouchPlaysIt) {

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/softbody/ParticleActor.h"
 #include "engine/softbody/ParticleHandle.h"
+#include "engine/softbody/Solver.h"
 #include "play/CategoryIdentifier.h"
 #include "play/MultipleHandlerinput.h"
 #include "tests/play/PlimmoControllerTestScene.h"
@@ -113,6 +114,29 @@ TEST_F(PlimmoControllerBuild, ARecordWithATypeOtherThanShapeGivesASpringySlime) 
         world.RunFrames(2); // the grab routine decides the spring from the type
         EXPECT_EQ(Shown()->ShouldIComeBack, expected == SlimeType::FullScreen) << '"' << type << '"';
     }
+}
+
+TEST_F(PlimmoControllerBuild, ASlimeRunsOnItsOwnSolverValuesWhateverSlimeWasShownBefore) {
+    PlimmoJson dry = Record("Slimy1", "FullScreen");
+    dry.Water = 0; // the stiffest damping a recipe gives
+    Notify("Slimy1", {dry});
+    ASSERT_NE(Shown(), nullptr);
+    const engine::Solver& solver = Shown()->actor->solver();
+    EXPECT_FLOAT_EQ(solver.ActiveParameters().damping, 0.9999999f);
+
+    Notify("Heart");
+    world.RunFrames(2);
+    const engine::SolverParameters& active = solver.ActiveParameters();
+    const engine::SolverParameters own = TemplateSolverSettings();
+    EXPECT_FLOAT_EQ(active.damping, own.damping) << "the catalogue slime's damping is its template's";
+    EXPECT_EQ(active.gravity, own.gravity);
+    EXPECT_EQ(active.substeps, own.substeps);
+    EXPECT_FLOAT_EQ(active.maxSubstepLength, own.maxSubstepLength);
+
+    PlimmoJson wet = Record("Heart", "Shape");
+    wet.Water = 100;
+    Notify("Heart", {wet});
+    EXPECT_FLOAT_EQ(solver.ActiveParameters().damping, 0.9f) << "a record's recipe still comes after";
 }
 
 TEST_F(PlimmoControllerBuild, ARecordWhoseBackgroundNamesNoTextureShowsTheFirstTexture) {

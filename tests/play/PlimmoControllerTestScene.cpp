@@ -118,7 +118,9 @@ void ControllerScene::AddSoftShape(const std::string& name, const std::string& c
         sheet.columns = sheet.rows = 4;
         sheet.size = {1.0f, 1.0f};
         slime.AddComponent<engine::ParticleActor>(sheet);
-        slime.AddComponent<MultiFingerDistance>().ThisSlimeType = type;
+        auto& grab = slime.AddComponent<MultiFingerDistance>();
+        grab.ThisSlimeType = type;
+        grab.SolverSettings = TemplateSolverSettings();
     });
     scene->ShapesArray.push_back({shape, category});
 }

@@ -181,6 +181,15 @@ protected:
     ControllerScene();
 
     void Notify(const std::string& path, const NotificationData& data = {});
+    // The solver values every soft template here is made for: none of them the solver's defaults.
+    static engine::SolverParameters TemplateSolverSettings() {
+        engine::SolverParameters settings;
+        settings.gravity = engine::Vector3(0.0f);
+        settings.damping = 0.93f;
+        settings.substeps = 6;
+        settings.maxSubstepLength = 1.0f / 200.0f;
+        return settings;
+    }
     // Shape templates of the scene model, built by name from then on.
     void AddSoftShape(const std::string& name, const std::string& category, SlimeType type);
     void AddClayShape(const std::string& name, const std::string& category, const std::string& extraData);

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -87,6 +89,29 @@ TEST(Input, AZeroDpiReadsAs160AndTheSafeAreaDefaultsToTheScreen) {
     in.SetScreen(400, 800, 0);
     EXPECT_FLOAT_EQ(in.dpi(), 160.0f);
     EXPECT_EQ(in.safeArea(), (Rect{0, 0, 400, 800}));
+}
+
+TEST(Input, TouchesOffTheScreenReadAsItsEdgeAndNonNumbersKeepTheFingerWhereItWas) {
+    Input in;
+    in.SetScreen(400, 800, 160);
+    in.FeedTouchDown(0, {1e7f, -1e7f});
+    in.FeedTouchDown(1, {std::nanf(""), 300});
+    in.NewFrame();
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.GetTouch(0).position, Vector2(400, 0));
+    EXPECT_EQ(in.GetTouch(1).position, Vector2(200, 300)) << "a new finger without a number takes the centre";
+
+    in.FeedTouchMove(0, {-5, std::numeric_limits<float>::infinity()});
+    in.FeedTouchMove(1, {std::nanf(""), -1e30f});
+    in.NewFrame();
+    EXPECT_EQ(in.GetTouch(0).position, Vector2(0, 800));
+    EXPECT_EQ(in.GetTouch(0).deltaPosition, Vector2(-400, 800));
+    EXPECT_EQ(in.GetTouch(1).position, Vector2(200, 0));
+
+    in.FeedMouseButton(0, false, {9e9f, 10});
+    in.NewFrame();
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(in.GetTouch(0).position, Vector2(400, 10)) << "the mouse's touch is kept on the screen too";
 }
 
 } // namespace
