@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/softbody/ParticleActor.h"
+#include "engine/softbody/SolverParameters.h"
 #include "play/CategoryIdentifier.h"
 #include "play/MultiFingerDistance.h"
 #include "scenes/ParticleMeshView.h"
@@ -25,11 +26,15 @@ constexpr float kBodySpacing = 0.2f;
 // Damping of a catalogue slime: that of a recipe with half the water, so a slime from the catalogue
 // moves like a made one rather than livelier than all of them.
 constexpr float kCatalogueDamping = 0.95f;
+// A sheet's own pull back to its made shape (the share of the way per 1/240 s): a pressed sheet is
+// flat again within two seconds, yet it does not feel stiff under a finger.
+constexpr float kSheetRestPull = 0.02f;
 
 // What every soft slime runs on until a record's recipe changes it: no gravity (tilt gives it), the
-// catalogue damping, the solver's substeps.
-engine::SolverParameters CatalogueSolverSettings() {
+// catalogue damping, the solver's substeps, the walls of the view.
+engine::SolverParameters CatalogueSolverSettings(const engine::BoundsBox& walls) {
     engine::SolverParameters settings;
+    settings.bounds = walls;
     settings.gravity = engine::Vector3(0.0f);
     settings.damping = kCatalogueDamping;
     return settings;
@@ -79,11 +84,13 @@ void AddSheet(engine::GameObject& root) {
     def.size = {SlimeView::kSheetWidth, SlimeView::kSheetHeight};
     def.stretchStiffness = 0.6f;
     def.bendStiffness = 0.05f;
+    def.restPull = kSheetRestPull;
     def.pinBorder = true;
     root.AddComponent<engine::ParticleActor>(def);
 }
 
-void BuildSlime(engine::GameObject& root, const ShapeEntry& entry, TextureShelf& textures) {
+void BuildSlime(engine::GameObject& root, const ShapeEntry& entry, TextureShelf& textures,
+                const engine::BoundsBox& walls) {
     auto texture = entry.texture.empty() ? nullptr : textures.Take(root.world(), std::string(entry.texture));
     auto material = ShapeCatalogue::MakeMaterial(entry, std::move(texture));
     auto& category = root.AddComponent<CategoryIdentifier>();
@@ -109,18 +116,18 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry, TextureShelf&
     }
     auto& grab = root.AddComponent<MultiFingerDistance>();
     grab.ThisSlimeType = entry.body == SlimeBody::ShapeBody ? SlimeType::Shape : SlimeType::FullScreen;
-    grab.SolverSettings = CatalogueSolverSettings();
+    grab.SolverSettings = CatalogueSolverSettings(walls);
 }
 
 } // namespace
 
-std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world) {
+std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world, const engine::BoundsBox& walls) {
     auto textures = std::make_shared<TextureShelf>();
     std::vector<ShapeTemplate> shapes;
     for (const ShapeEntry& entry : ShapeCatalogue::Entries()) {
         const std::string path = "Shapes/" + std::string(entry.name);
         engine::Template prefab(
-            path, [&entry, textures](engine::GameObject& root) { BuildSlime(root, entry, *textures); });
+            path, [&entry, textures, walls](engine::GameObject& root) { BuildSlime(root, entry, *textures, walls); });
         world.Templates().Register(path, prefab);
         shapes.push_back({prefab, std::string(entry.Category)});
     }

@@ -9,13 +9,14 @@
 
 namespace engine {
 class World;
+struct BoundsBox;
 } // namespace engine
 
 namespace plimmo {
 
 // Registers every template and returns them in the table's order, with their categories. A template's
 // texture is read from the world's resource folders when a slime of it is built, and released once no
-// shown slime uses it.
-std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world);
+// shown slime uses it. Every soft slime stays inside `walls`.
+std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world, const engine::BoundsBox& walls);
 
 } // namespace plimmo

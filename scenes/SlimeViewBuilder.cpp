@@ -50,7 +50,7 @@ protected:
     }
 };
 
-void BuildCameraAndLight(engine::World& world, GameObject& parent) {
+engine::CameraComponent& BuildCameraAndLight(engine::World& world, GameObject& parent) {
     GameObject& camera = world.CreateObject("Main Camera", &parent);
     camera.SetTag(engine::CameraComponent::kMainCameraTag);
     camera.transform().SetPosition({0, 0, -kCameraDistance});
@@ -62,6 +62,7 @@ void BuildCameraAndLight(engine::World& world, GameObject& parent) {
     GameObject& light = world.CreateObject("Light", &parent);
     light.transform().SetRotation(engine::math::Euler(30.0f, -20.0f, 0.0f));
     light.AddComponent<SlimeLight>();
+    return c;
 }
 
 GameObject& BuildBackground(engine::World& world, GameObject& parent) {
@@ -142,7 +143,7 @@ void BuildSlimeView(engine::World& world, GameObject& parent, WModel& scene, RMo
     solver.Parameters().gravity = engine::Vector3(0.0f);
     solver.UpdateParameters();
 
-    BuildCameraAndLight(world, parent);
+    engine::CameraComponent& camera = BuildCameraAndLight(world, parent);
     scene.ViewObject = &world.CreateObject("ViewObject", &parent);
     scene.ShapeBackground = &BuildBackground(world, parent);
 
@@ -160,7 +161,8 @@ void BuildSlimeView(engine::World& world, GameObject& parent, WModel& scene, RMo
             scene.BackgroundTextures.push_back(texture);
 
     BuildFingers(world, parent, scene, data, audio, resources);
-    scene.ShapesArray = RegisterSlimeTemplates(world);
+    const engine::Bounds view = SlimeViewBounds(camera);
+    scene.ShapesArray = RegisterSlimeTemplates(world, engine::BoundsBox{view.min(), view.max()});
 }
 
 } // namespace plimmo

@@ -1,6 +1,8 @@
 #include "screens/AppUIPart.h"
 
+#include "economy/PriceManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "screens/AppUIManager.h"
 #include "screens/ScreenNavigator.h"
 
@@ -16,6 +18,10 @@ AppUIManager& AppUIPart::ui() const {
 
 ScreenNavigator* AppUIPart::navigator() const {
     return gameObject().GetComponent<ScreenNavigator>();
+}
+
+PriceManager* AppUIPart::Prices() const {
+    return world().Service<PriceManager>();
 }
 
 } // namespace plimmo

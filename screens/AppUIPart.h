@@ -13,6 +13,7 @@
 namespace plimmo {
 
 class AppUIManager;
+class PriceManager;
 class ScreenNavigator;
 
 class AppUIPart : public PlimmoElement {
@@ -22,6 +23,8 @@ protected:
     // The navigator on the same object, for the two steps that are no operation of the UI root's own
     // (recording the screen to return to, and returning there); none when the scene lacks it.
     ScreenNavigator* navigator() const;
+    // The economy service; none in a scene without one.
+    PriceManager* Prices() const;
 };
 
 } // namespace plimmo

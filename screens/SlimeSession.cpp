@@ -389,10 +389,6 @@ void SlimeSession::FadeInOutFromPlimmoToCommunity() {
 
 // ---- the gates
 
-PriceManager* SlimeSession::Prices() {
-    return world().Service<PriceManager>();
-}
-
 SlimeSession::Gate SlimeSession::ReadGate(const std::string& id) const {
     PriceManager* prices = Prices();
     if (!prices) return {};

@@ -111,8 +111,6 @@ private:
     void ReturnToList(bool savedList);
 
     // ---- the gates
-    // The economy service, reached here and nowhere else in the session.
-    static PriceManager* Prices();
     Gate ReadGate(const std::string& id) const;
     void ApplyGate(const OpenRequest& request, const Gate& gate);
     void CostGate(const OpenRequest& request, int cost);

@@ -75,10 +75,6 @@ void StartUpSequence::StoreDefaultCurrentSlime() {
     prefs.Flush();
 }
 
-PriceManager* StartUpSequence::Prices() {
-    return world().Service<PriceManager>();
-}
-
 // ---- the start-up sequence
 
 engine::Routine StartUpSequence::Init() {

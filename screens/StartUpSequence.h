@@ -56,8 +56,6 @@ private:
     void FinishLandingKeys(bool resetMultiBack);
     void StoreDefaultCurrentSlime();
     void CheckDailyReward();
-    // The economy service, reached here and nowhere else in the start-up.
-    static PriceManager* Prices();
 
     CatalogueSplit catalogue_;
     float canvasWidth_ = 0;

@@ -40,7 +40,7 @@ SlimePlay::SlimePlay(const std::function<void(ScreensWorld&)>& beforeStart) {
         return;
     }
     card->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
-    const bool inGame = s_.RunUntil([this] { return s_.ui()._inGame && !s_.ui()._fadeImage->enabled(); });
+    const bool inGame = s_.RunUntil([this] { return s_.ui().inGame() && !s_.ui()._fadeImage->enabled(); });
     EXPECT_TRUE(inGame) << "the in-game screen never came up";
 }
 
