@@ -44,6 +44,9 @@ function(plimmo_test name)
   plimmo_resource_roots_beside(${CMAKE_CURRENT_BINARY_DIR})
   target_compile_definitions(test_${name} PRIVATE PLIMMO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     PLIMMO_GENERATED_DIR="${PLIMMO_GENERATED_DIR}")
+  # intercept_tls_get_addr=0: the leak checker of this toolchain follows the dynamic TLS record of a
+  # thread that has already ended (one of the GL driver's) and crashes at exit; without the interception
+  # it scans static TLS and stacks only.
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
