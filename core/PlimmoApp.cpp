@@ -4,6 +4,7 @@
 #include "core/CanvasSizer.h"
 #include "core/LanguageLoader.h"
 #include "core/RModel.h"
+#include "core/BackendCalls.h"
 #include "core/StartupRequests.h"
 #include "core/StoreKeys.h"
 #include "core/UIRoot.h"
@@ -141,12 +142,38 @@ void PlimmoApp::Notify(const std::string& p_event_path, engine::GameObject* p_ta
     controller->OnNotification(p_event_path, p_target, p_data);
 }
 
+BackendCalls* PlimmoApp::Backend(const char* call) const {
+    auto* calls = gameObject().GetComponent<BackendCalls>();
+    if (!calls) engine::Log::Info(std::string("PlimmoApp: no backend client; ") + call + " sends nothing");
+    return calls;
+}
+
+void PlimmoApp::CheckProfile() {
+    if (auto* calls = Backend("CheckProfile")) calls->CheckProfile();
+}
+
+void PlimmoApp::SaveNewPlimmo(const PlimmoJson& slime) {
+    if (auto* calls = Backend("SaveNewPlimmo")) calls->SaveNewPlimmo(slime);
+}
+
+void PlimmoApp::DeletePlimmo(const std::string& id) {
+    if (auto* calls = Backend("DeletePlimmo")) calls->DeletePlimmo(id);
+}
+
+void PlimmoApp::PostUnsavedPlimmos(const std::vector<PlimmoJsonOwnResponse>& slimes) {
+    if (auto* calls = Backend("PostUnsavedPlimmos")) calls->PostUnsavedPlimmos(slimes);
+}
+
+void PlimmoApp::RateTheApp(int stars, const std::string& comment) {
+    if (auto* calls = Backend("RateTheApp")) calls->RateTheApp(stars, comment);
+}
+
 void PlimmoApp::CheckDailyReward() {
-    engine::Log::Info("PlimmoApp: no backend client yet; the daily reward is not asked for");
+    if (auto* calls = Backend("CheckDailyReward")) calls->CheckDailyReward();
 }
 
 void PlimmoApp::PostFeaturedApp() {
-    engine::Log::Info("PlimmoApp: no backend client yet; the featured statistics are not sent");
+    if (auto* calls = Backend("PostFeaturedApp")) calls->PostFeaturedApp();
 }
 
 void PlimmoApp::SetLoadingPanel(bool t) {

@@ -15,6 +15,7 @@
 #include "core/Debugger.h"
 #include "core/NotificationData.h"
 #include "core/PlimmoControllerBase.h"
+#include "core/PlimmoJson.h"
 #include "core/PlimmoModel.h"
 #include "core/PlimmoView.h"
 #include "engine/routine/Routine.h"
@@ -26,10 +27,12 @@
 #include <map>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace plimmo {
 
 class AudioAssistant;
+class BackendCalls;
 class Launcher;
 class DailyRewards;
 class DailyPopUp;
@@ -74,7 +77,13 @@ public:
     void CheckingPopUps();
     void HandleNotis();
 
-    // ---- backend requests the screens make; each writes one log line until the backend client comes
+    // ---- the backend wrappers, forwarded to the BackendCalls component on the root's object (none: one
+    // log line, nothing sent)
+    void CheckProfile();
+    void SaveNewPlimmo(const PlimmoJson& slime);
+    void DeletePlimmo(const std::string& id);
+    void PostUnsavedPlimmos(const std::vector<PlimmoJsonOwnResponse>& slimes);
+    void RateTheApp(int stars, const std::string& comment);
     // The daily-reward check (a closed slime, the landing after a match, the welcome slime).
     void CheckDailyReward();
     // The featured-slime statistics, after a featured catalogue slime closed.
@@ -102,6 +111,8 @@ private:
     void ScheduleOrCancel(int id, const DayWindow& window, double now);
     DayWindows* FindDayWindows() const;
     double NowUnixSeconds() const;
+    // The backend client on the root's object; none writes one log line naming the call.
+    BackendCalls* Backend(const char* call) const;
 
     std::map<std::string, engine::Ref<PlimmoView>> _viewContainer;
     CanvasSizer* _offsetSize = nullptr;
