@@ -198,7 +198,7 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
             if (!fixed && glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p)) {
                 if (springy) ToReturn.Remove(p);
                 AddedParts.Add(p);
-                wsPos = engine::Vector3(position.x, position.y, PushDistance);
+                wsPos = engine::Vector3(position.x, position.y, PushIn ? PushDistance : position.z);
                 grip.handle->AddParticle(p, wsPos, body.InverseMass(p));
             }
             if (torn) {
