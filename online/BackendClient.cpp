@@ -148,7 +148,7 @@ void BackendClient::GetLocalPush() {
 }
 
 void BackendClient::GetFeaturedItems() {
-    // The featured items are not used yet: the reply is read and dropped.
+    // The reply is read and not used.
     if (!Reachable("GetFeaturedItems")) return;
     CallAPI(apis_->GetFeaturedItems(), Typed<APIFeaturedPlimmos>([](const APIFeaturedPlimmos&) {}));
 }

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace plimmo {
 namespace {
@@ -204,6 +205,25 @@ TEST_F(RunnerWorld, ARatingIsRecordedAsOpenedAndSent) {
     EXPECT_EQ(store->GetInt("OpenedRating"), 1);
     ASSERT_EQ(http->requests().size(), 1u);
     EXPECT_EQ(LastPath(), "feed/submit");
+}
+
+TEST_F(RunnerWorld, TheProbeCountsAnyHttpReplyOfTheBackendAsConnected) {
+    struct {
+        engine::HttpResponse reply;
+        bool connected;
+    } cases[] = {
+        {engine::RecordingHttpClient::Reply(404, "not found"), true},
+        {engine::RecordingHttpClient::Reply(200, ""), true},
+        {engine::HttpResponse::NetworkFailure(kBase, "Connection refused"), false},
+    };
+    for (auto& c : cases) {
+        std::optional<bool> answer;
+        client->CheckInternetConnection([&](bool connected) { answer = connected; });
+        ASSERT_EQ(http->requests().back().method, engine::HttpMethod::Get);
+        EXPECT_EQ(http->requests().back().url, kBase);
+        Answer(c.reply);
+        EXPECT_EQ(answer, c.connected);
+    }
 }
 
 } // namespace
