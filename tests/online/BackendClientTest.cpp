@@ -12,6 +12,9 @@
 #include "engine/services/Device.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/store/Store.h"
+#include "online/FriendButtonChatCalls.h"
+#include "online/OnlineStoreKeys.h"
+#include "online/ShareBtnSpecialCalls.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -25,6 +28,24 @@ namespace {
 
 constexpr const char* kBase = "http://127.0.0.1:9/plimmoBackend/v1/";
 constexpr const char* kDeviceId = "device-a";
+
+// A chat friend row and a share button that keep what they were handed.
+class FriendRow : public engine::Component, public FriendButtonChatCalls {
+public:
+    void SetUsername(const std::string& name) override { username = name; }
+    void AddFriendToList(const std::string& name) override { added.push_back(name); }
+    std::string username;
+    std::vector<std::string> added;
+};
+
+class LinkButton : public engine::Component, public ShareBtnSpecialCalls {
+public:
+    void LinkReceived(const std::string& l) override { link = l; }
+    std::string link;
+};
+
+constexpr const char* kUserReply =
+    R"({"status":200,"error":{"code":0,"msg":""},"data":{"user":{"_id":"9","username":"Mo#9"}}})";
 
 // A world with the backend client on its own object over a recording HTTP client, an in-memory store,
 // recording analytics and the economy service (for the coins and the day windows).
@@ -205,6 +226,45 @@ TEST_F(RunnerWorld, ARatingIsRecordedAsOpenedAndSent) {
     EXPECT_EQ(store->GetInt("OpenedRating"), 1);
     ASSERT_EQ(http->requests().size(), 1u);
     EXPECT_EQ(LastPath(), "feed/submit");
+}
+
+TEST_F(RunnerWorld, AFriendsNameReachesItsRowAndIsSkippedOnceTheRowIsGone) {
+    Register();
+    engine::GameObject& kept = world.CreateObject("Friend");
+    FriendRow& row = kept.AddComponent<FriendRow>();
+    engine::GameObject& gone = world.CreateObject("Gone friend");
+    gone.AddComponent<FriendRow>();
+    client->GetFBUserName("fb-1", &kept);
+    client->GetFBUserName("fb-2", &gone);
+    world.Destroy(gone);
+    world.RunFrames(1);
+    Answer(Sealed(200, kUserReply));
+    Answer(Sealed(200, kUserReply));
+    EXPECT_EQ(row.username, "Mo#9");
+    EXPECT_EQ(row.added, std::vector<std::string>{"Mo#9"});
+}
+
+TEST_F(RunnerWorld, ASharedLinkGoesToTheButtonThatAskedForIt) {
+    Register();
+    engine::GameObject& object = world.CreateObject("Share");
+    LinkButton& button = object.AddComponent<LinkButton>();
+    client->ShareByMessage(&object);
+    Answer(Sealed(200, R"({"status":200,"error":{"code":0,"msg":""},"data":{"link":"see plimmo #9"}})"));
+    EXPECT_EQ(button.link, "see plimmo #9");
+}
+
+TEST_F(RunnerWorld, AnEmptyUsernameChangesNothing) {
+    Register();
+    store->SetString(OnlineStoreKeys::ChatUsername, "Old#1");
+    client->ChangeUsername("");
+    Answer(Sealed(200,
+                  R"({"status":200,"error":{"code":0,"msg":""},"data":{"user":{"_id":"1","username":""}}})"));
+    EXPECT_EQ(store->GetString(OnlineStoreKeys::ChatUsername), "Old#1");
+    EXPECT_EQ(events->Count("changed_username"), 0);
+    client->ChangeUsername("Mo");
+    Answer(Sealed(200, kUserReply));
+    EXPECT_EQ(store->GetString(OnlineStoreKeys::ChatUsername), "Mo#9");
+    EXPECT_EQ(events->Count("changed_username"), 1);
 }
 
 TEST_F(RunnerWorld, TheProbeCountsAnyHttpReplyOfTheBackendAsConnected) {
