@@ -8,6 +8,7 @@
 #include "engine/base/Environment.h"
 #include "engine/base/Settings.h"
 #include "engine/http/CurlHttpClient.h"
+#include "engine/http/RecordingHttpClient.h"
 #include "engine/services/Device.h"
 #include "screens/PlimmoCategoryHolder.h"
 #include "tests/screens/BackendProgram.h"
@@ -41,7 +42,10 @@ struct Connection {
 // real HTTP client that counts what it sends.
 class Launch {
 public:
-    Launch(std::shared_ptr<engine::Store> store, const Connection& c) : app(std::move(store)) {
+    // `transport`: what carries the requests (a real client when none).
+    Launch(std::shared_ptr<engine::Store> store, const Connection& c,
+           std::shared_ptr<engine::HttpClient> transport = std::make_shared<engine::CurlHttpClient>())
+        : app(std::move(store)), http(std::make_shared<CountingHttpClient>(std::move(transport))) {
         const std::filesystem::path file = app.folder.Path() / "backend-settings.json";
         std::ofstream(file) << R"({"profilePassword": ")" << kProfilePassword << R"(", "backendBaseUrl": ")"
                             << c.baseUrl << R"(", "backendHeaderKey": ")" << c.headerKey
@@ -80,8 +84,7 @@ public:
 
     ScreensWorld app;
     int coinsAtStart = 0;
-    std::shared_ptr<CountingHttpClient> http =
-        std::make_shared<CountingHttpClient>(std::make_shared<engine::CurlHttpClient>());
+    std::shared_ptr<CountingHttpClient> http;
 };
 
 class BackendScenario : public testing::Test {
@@ -162,6 +165,48 @@ TEST_F(BackendScenario, ADeviceTheBackendForgotRegistersOnceAndGetsNoSecondSetOf
     EXPECT_EQ(second.app.app().initingAppCompletions(), 2);
     EXPECT_EQ(second.Registered(), 1);
     EXPECT_EQ(second.CategoryRows(), rows);
+}
+
+TEST_F(BackendScenario, RestartsForAnUnknownDeviceBackOffAndNeverPileUp) {
+    constexpr const char* kUnknown = R"({"status":401,"error":{"code":420,"msg":"unknown device"}})";
+    constexpr const char* kOk = R"({"status":200,"error":{"code":0,"msg":""}})";
+    constexpr const char* kBase = "http://127.0.0.1:9/plimmoBackend/v1/";
+    auto backend = std::make_shared<engine::RecordingHttpClient>();
+    auto reply = [&](const char* path, long status, const char* json) {
+        ASSERT_TRUE(
+            backend->Respond(engine::RecordingHttpClient::Reply(status, json), std::string(kBase) + path));
+    };
+    store->SetInt(StoreKeys::DeviceRegistered, 1);
+    Launch launch(store, {.baseUrl = kBase, .encrypted = false}, backend);
+    launch.app.Build({}, false);
+    ASSERT_TRUE(launch.app.RunUntil([&] { return launch.app.app().initingAppCompletions() >= 1; }));
+
+    // The first 420 restarts at once: the device registers and start-up runs again.
+    reply("devices/notifications/", 401, kUnknown);
+    ASSERT_TRUE(launch.app.RunUntil([&] { return launch.http->Sent("devices/init/") == 1; }));
+    EXPECT_EQ(launch.Registered(), 0);
+    reply("devices/init/", 200, kOk);
+    ASSERT_TRUE(launch.app.RunUntil([&] { return launch.app.app().initingAppCompletions() >= 2; }));
+    EXPECT_EQ(launch.Registered(), 1);
+
+    // The next one waits 30 s, and a third meanwhile adds no restart of its own. Half-second frames
+    // let the waits pass in few frames.
+    launch.app.world.time().SetFixedFrameTime(0.5f);
+    launch.app.app().CheckDailyReward();
+    launch.app.app().CheckDailyReward();
+    launch.app.RunFrames(1);
+    reply("user/getDailyReward", 401, kUnknown);
+    launch.app.world.AdvanceRealSeconds(10);
+    reply("user/getDailyReward", 401, kUnknown);
+    launch.app.world.AdvanceRealSeconds(19);
+    EXPECT_EQ(launch.http->Sent("devices/init/"), 1);
+    launch.app.world.AdvanceRealSeconds(2);
+    EXPECT_EQ(launch.http->Sent("devices/init/"), 2);
+    reply("devices/init/", 200, kOk);
+    ASSERT_TRUE(launch.app.RunUntil([&] { return launch.app.app().initingAppCompletions() >= 3; }));
+    launch.app.world.AdvanceRealSeconds(90);
+    EXPECT_EQ(launch.http->Sent("devices/init/"), 2);
+    EXPECT_EQ(launch.app.app().initingAppCompletions(), 3);
 }
 
 // A loopback port that takes connections and never answers.
