@@ -15,8 +15,9 @@
 //   not 200     one log line; code 420 (the backend does not know this device) restarts start-up
 //   200         the handler gets the reply read as its own record
 // A 420 sets "Init" to 0 and runs the app's start-up again, so the device registers anew. While such a
-// restart waits or runs, further 420s start none; successive restarts wait 30 s, then twice as long
-// each time, so a backend that keeps refusing is not hammered.
+// restart waits or runs, further 420s start none. The first restart runs at once; each later one waits
+// 30 s, then twice as long as the one before (at most an hour), so a backend that keeps forgetting the
+// device is not hammered.
 //
 // Lifecycle: Awake reads the settings, the device and the store into its APIs. Without a base address
 // (setting "backendBaseUrl"), with one that is not https nor plain http to a loopback host, or without
