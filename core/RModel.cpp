@@ -150,4 +150,7 @@ void RModel::AddTimeStats(const std::string& id, int secondSpent, bool featured)
                       " s)");
 }
 
+// replaced by the list merge
+void RModel::SyncPlimmos(const APIProfilePlimmo&) {}
+
 } // namespace plimmo

@@ -26,6 +26,8 @@
 
 namespace plimmo {
 
+struct APIProfilePlimmo;
+
 class RModel : public PlimmoModel {
 public:
     static constexpr int MaxNumberOfSprinkles = 3;
@@ -53,6 +55,8 @@ public:
     // ---- the own list
     // Finishes the slime under creation into the own list: not kept yet (one log line).
     void AddCreatedPlimmo();
+    // Merges the backend's own-slime list into the own list.
+    void SyncPlimmos(const APIProfilePlimmo& reply);
 
     // ---- the slime under creation
     // A new record with initial values.

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "online/BackendClient.h"
 #include "play/PlimmoController.h"
 #include "scenes/MainSceneUi.h"
 #include "scenes/SceneResources.h"
@@ -74,6 +75,7 @@ void BuildMainScene(engine::World& world, const MainSceneOptions& options) {
     world.CreateObject("CanvasPickerHolder", &colorCanvas);
 
     auto& app = root.AddComponent<PlimmoApp>();
+    root.AddComponent<BackendClient>();
     app.clearPrefs = false;
     app.view = &ui;
     app.model = &scene;
