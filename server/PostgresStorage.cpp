@@ -15,10 +15,11 @@ namespace {
 // The name of a user who has not chosen one.
 constexpr const char* kDefaultUserName = "SlimeMaster";
 
-// The columns SlimeAt reads; $1 is the asking user.
+// The columns SlimeAt reads; $1 is the asking user. The asker's like is looked up per row of the
+// page: an EXISTS would let the planner read all of the asker's likes into a hash first.
 #define PLIMMO_SLIME_COLUMNS                                                                                 \
     "SELECT s.id, s.content, s.is_community, s.created_ms, s.likes, u.id, u.name, "                          \
-    "EXISTS (SELECT 1 FROM likes l WHERE l.slime_id = s.id AND l.user_id = $1) "                             \
+    "(SELECT TRUE FROM likes l WHERE l.slime_id = s.id AND l.user_id = $1 LIMIT 1) IS NOT NULL "             \
     "FROM slimes s JOIN devices d ON d.id = s.device_row JOIN users u ON u.id = d.user_id "
 #define PLIMMO_PAGE_ORDER " ORDER BY s.likes DESC, s.created_ms DESC, s.id DESC "
 // The slimes after the anchor ($2): one statement, so the anchor and the page come from one snapshot,

@@ -26,10 +26,18 @@ PgConnection::PgConnection(const std::string& conninfo) {
         throw StorageError("store: cannot reach the database: " + why);
     }
     PQsetNoticeProcessor(connection_, IgnoreNotice, nullptr);
+    Configure();
 }
 
 PgConnection::~PgConnection() {
     PQfinish(connection_);
+}
+
+void PgConnection::Configure() {
+    // Every statement of the store is a short look-up by key whose best plan does not depend on the
+    // values. Left to itself the server plans a page anew at each run (a LIMIT given as a parameter
+    // makes the one plan for all values look dearer), which costs more than running it.
+    Checked(PQexec(connection_, "SET plan_cache_mode = force_generic_plan"));
 }
 
 void PgConnection::Execute(const char* sql) {
@@ -50,6 +58,7 @@ void PgConnection::ReopenIfDropped() {
     PQreset(connection_);
     if (PQstatus(connection_) != CONNECTION_OK)
         throw StorageError(std::string("store: the database went away: ") + PQerrorMessage(connection_));
+    Configure();
 }
 
 const std::string& PgConnection::Prepared(const char* sql) {

@@ -28,6 +28,7 @@ public:
     PgResult Run(const char* sql, const PgParams& params = PgParams());
 
 private:
+    void Configure();
     void ReopenIfDropped();
     const std::string& Prepared(const char* sql);
     PgResult Checked(PGresult* result);
