@@ -112,7 +112,7 @@ private:
 SeededBackend* Seeded(StoreKind store, benchmark::State& state) {
     static std::map<StoreKind, std::unique_ptr<SeededBackend>> backends;
     if (store == StoreKind::Postgres && PostgresCluster::ProgramsFolder().empty()) {
-        state.SkipWithError("PostgreSQL is not installed (initdb and pg_ctl under /usr/lib/postgresql)");
+        state.SkipWithError("PostgreSQL is not installed (initdb and postgres under /usr/lib/postgresql)");
         return nullptr;
     }
     std::unique_ptr<SeededBackend>& backend = backends[store];

@@ -3,12 +3,14 @@
 #include "server/detail/PgConnection.h"
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <grp.h>
 #include <netinet/in.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,12 +55,19 @@ fs::path MakeFolder() {
 }
 
 // In the child, between fork and exec: only async-signal-safe calls; a failure ends it with 127.
+// The child is told to quit at once (SIGQUIT: the server's immediate shutdown) when the thread that
+// made it ends; that request survives exec but not a change of user, so it is made after one.
 [[noreturn]] void Exec(char** argv, int logFd) {
     if (::dup2(logFd, STDOUT_FILENO) < 0 || ::dup2(logFd, STDERR_FILENO) < 0) ::_exit(127);
     if (RunsAsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
         ::_exit(127);
+    if (::prctl(PR_SET_PDEATHSIG, SIGQUIT) != 0) ::_exit(127);
     ::execve(argv[0], argv, environ);
     ::_exit(127);
+}
+
+std::string Address(int port, const std::string& database) {
+    return "host=127.0.0.1 port=" + std::to_string(port) + " user=" + kUser + " dbname=" + database;
 }
 
 } // namespace
@@ -71,7 +80,7 @@ fs::path PostgresCluster::ProgramsFolder() {
     for (const fs::directory_entry& entry : fs::directory_iterator(versions, missing)) {
         fs::path bin = entry.path() / "bin";
         int version = std::atoi(entry.path().filename().c_str());
-        if (version > newestVersion && fs::exists(bin / "initdb") && fs::exists(bin / "pg_ctl")) {
+        if (version > newestVersion && fs::exists(bin / "initdb") && fs::exists(bin / "postgres")) {
             newest = bin;
             newestVersion = version;
         }
@@ -87,56 +96,80 @@ PostgresCluster::PostgresCluster(fs::path programs) : programs_(std::move(progra
 }
 
 PostgresCluster::~PostgresCluster() {
-    if (running_) Run("pg_ctl", {"-D", (folder_ / "data").string(), "-w", "-s", "-m", "fast", "stop"});
+    Stop();
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
 }
 
 void PostgresCluster::Start() {
-    for (int attempt = 0; attempt < 3 && !running_; ++attempt) {
+    for (int attempt = 0; attempt < 3 && server_ < 0; ++attempt) {
         port_ = FreePort();
         // fsync off: a test's cluster never outlives a crash of its machine.
-        std::string serverOptions = "-p " + std::to_string(port_) + " -k " + folder_.string() +
-                                    " -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200";
-        running_ = Run("pg_ctl", {"-D", (folder_ / "data").string(), "-w", "-s", "-l",
-                                  (folder_ / "server.log").string(), "-o", serverOptions, "start"});
+        server_ = Spawn("postgres", {"-D", (folder_ / "data").string(), "-p", std::to_string(port_), "-k",
+                                     folder_.string(), "-c", "listen_addresses=127.0.0.1", "-c", "fsync=off",
+                                     "-c", "max_connections=200"});
+        if (server_ > 0 && !WaitUntilServing(server_)) server_ = -1;
     }
-    if (!running_) throw std::runtime_error("the PostgreSQL server did not start:\n" + Log());
+    if (server_ < 0) throw std::runtime_error("the PostgreSQL server did not start:\n" + Log());
+}
+
+// Until the server answers, or it has ended (a port taken meanwhile), or 30 s have passed.
+bool PostgresCluster::WaitUntilServing(pid_t server) {
+    const std::string address = Address(port_, "postgres");
+    for (int tries = 0; tries < 3000; ++tries) {
+        if (PQping(address.c_str()) == PQPING_OK) return true;
+        int status = 0;
+        if (::waitpid(server, &status, WNOHANG) == server) return false;
+        ::usleep(10'000);
+    }
+    ::kill(server, SIGQUIT);
+    ::waitpid(server, nullptr, 0);
+    return false;
+}
+
+// SIGINT: the server's fast shutdown, which ends its sessions and waits for nothing else.
+void PostgresCluster::Stop() {
+    if (server_ < 0) return;
+    ::kill(server_, SIGINT);
+    ::waitpid(server_, nullptr, 0);
+    server_ = -1;
 }
 
 std::string PostgresCluster::FreshDatabase() {
-    std::string base = "host=127.0.0.1 port=" + std::to_string(port_) + " user=" + kUser + " dbname=";
     std::string name = "test" + std::to_string(++databases_);
-    detail::PgConnection admin(base + "postgres");
+    detail::PgConnection admin(Address(port_, "postgres"));
     // The name is this helper's own counter, never outside input.
     std::string create = "CREATE DATABASE " + name;
     admin.Execute(create.c_str());
-    return base + name;
+    return Address(port_, name);
 }
 
-bool PostgresCluster::Run(const std::string& program, const std::vector<std::string>& args) {
+pid_t PostgresCluster::Spawn(const std::string& program, const std::vector<std::string>& args) {
     std::vector<std::string> texts{(programs_ / program).string()};
     texts.insert(texts.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);
-    int logFd = ::open((folder_ / "programs.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (logFd < 0) return false;
+    int logFd = ::open((folder_ / "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (logFd < 0) return -1;
     pid_t child = ::fork();
     if (child == 0) Exec(argv.data(), logFd);
     ::close(logFd);
+    return child;
+}
+
+bool PostgresCluster::Run(const std::string& program, const std::vector<std::string>& args) {
+    pid_t child = Spawn(program, args);
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string PostgresCluster::Log() const {
+    std::ifstream file(folder_ / "server.log");
     std::ostringstream text;
-    for (const char* name : {"programs.log", "server.log"}) {
-        std::ifstream file(folder_ / name);
-        text << file.rdbuf();
-    }
+    text << file.rdbuf();
     return text.str();
 }
 

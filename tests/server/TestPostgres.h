@@ -18,7 +18,7 @@ namespace plimmo::server::test {
 class TestPostgres : public ::testing::Environment {
 public:
     static constexpr const char* kNotInstalled =
-        "PostgreSQL is not installed (initdb and pg_ctl under /usr/lib/postgresql/<version>/bin): "
+        "PostgreSQL is not installed (initdb and postgres under /usr/lib/postgresql/<version>/bin): "
         "its store is not tested";
 
     static bool Installed();
