@@ -31,7 +31,7 @@ std::string FirstLine(int fd) {
 
 } // namespace
 
-BackendProcess::BackendProcess(const std::filesystem::path& dataDir) {
+BackendProcess::BackendProcess(const std::filesystem::path& dataDir, const std::string& database) {
     std::vector<std::string> args = {PLIMMO_BACKEND_PROGRAM,
                                      "--listen",
                                      "127.0.0.1:0",
@@ -43,6 +43,7 @@ BackendProcess::BackendProcess(const std::filesystem::path& dataDir) {
                                      "backendHeaderKey=0123456789abcdef",
                                      "--set",
                                      "backendEncrypted=true"};
+    if (!database.empty()) args.insert(args.end(), {"--database", database});
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
