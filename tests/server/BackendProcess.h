@@ -7,29 +7,16 @@
 //   BackendClient device(backend.Port(), "device-a", TestCipher());
 //   backend.Kill();  // SIGKILL, as a crash would end it
 
+#include "tests/support/BackendChild.h"
+
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 
 namespace plimmo::server::test {
 
-class BackendProcess {
+class BackendProcess : public engine::test::BackendChild {
 public:
     explicit BackendProcess(const std::filesystem::path& dataDir, const std::string& database = {});
-    ~BackendProcess();
-    BackendProcess(const BackendProcess&) = delete;
-    BackendProcess& operator=(const BackendProcess&) = delete;
-
-    int Port() const { return port_; }
-    void Kill();
-    // SIGTERM, then waits; the exit status (-1 when it did not end by itself).
-    int Terminate();
-
-private:
-    int WaitForExit();
-
-    pid_t pid_ = -1;
-    int port_ = 0;
 };
 
 } // namespace plimmo::server::test
