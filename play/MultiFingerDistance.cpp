@@ -169,7 +169,7 @@ void MultiFingerDistance::FrameStep() {
     ApplyTilt(root != nullptr);
 }
 
-void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
+void MultiFingerDistance::GatherGrips() {
     grips_.clear();
     for (std::size_t i = 0; i < Handler.size(); ++i) {
         engine::ParticleHandleComponent* handle = Handler[i].get();
@@ -178,6 +178,10 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
         if (!handle || !anchorObject || handle->actor() != actor) continue;
         grips_.push_back({handle, Xy(anchorObject->transform().position()), handle->enabled()});
     }
+}
+
+void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
+    GatherGrips();
     const auto positions = body.Positions();
     const int count = static_cast<int>(std::min(positions.size(), OriginalPos.size()));
     const bool springy = ShouldIComeBack;
@@ -196,7 +200,8 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
         enum class Fixed { No, Yes, Unknown } fixed = AddedParts.Contains(p) ? Fixed::No : Fixed::Unknown;
         for (Grip& grip : grips_) {
             const engine::Vector2 toAnchor = xy - grip.point;
-            if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p)) {
+            if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p) &&
+                !(GripsShare && NearerGripThan(grip, xy))) {
                 if (fixed == Fixed::Unknown) fixed = body.InverseMass(p) <= 0.0f ? Fixed::Yes : Fixed::No;
                 if (fixed == Fixed::No) {
                     if (springy) ToReturn.Remove(p);
@@ -205,13 +210,32 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
                     grip.handle->AddParticle(p, wsPos, body.InverseMass(p));
                 }
             }
-            if (torn) {
-                grip.handle->RemoveParticle(p);
-                AddedParts.Remove(p);
-                if (springy) ToReturn.Add(p);
-            }
+            if (torn) LetGo(grip, p);
         }
+        if (GripsShare && !torn && AddedParts.Contains(p)) LetGoOfSharedParticle(p, xy);
     }
+}
+
+void MultiFingerDistance::LetGo(Grip& grip, int p) {
+    grip.handle->RemoveParticle(p);
+    AddedParts.Remove(p);
+    if (ShouldIComeBack) ToReturn.Add(p);
+}
+
+bool MultiFingerDistance::NearerGripThan(const Grip& own, engine::Vector2 xy) const {
+    const engine::Vector2 toOwn = xy - own.point;
+    const float ownDistance2 = glm::dot(toOwn, toOwn);
+    for (const Grip& other : grips_) {
+        if (&other == &own || !other.enabled) continue;
+        const engine::Vector2 toOther = xy - other.point;
+        if (glm::dot(toOther, toOther) < ownDistance2) return true;
+    }
+    return false;
+}
+
+void MultiFingerDistance::LetGoOfSharedParticle(int p, engine::Vector2 xy) {
+    for (Grip& grip : grips_)
+        if (grip.handle->Holds(p) && NearerGripThan(grip, xy)) LetGo(grip, p);
 }
 
 void MultiFingerDistance::MoveSprinkles(const engine::Actor& body) {

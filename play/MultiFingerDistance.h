@@ -68,6 +68,11 @@ public:
     // would squash the body flat under the finger and leave them there; a body is held at the depth of
     // each particle instead, and moves only across the screen.
     bool PushIn = true;
+    // Two grips share what lies between them: a particle within reach of both is taken by the nearer,
+    // and a grip lets go of a particle that has come nearer another enabled grip than itself, so grips
+    // pinched closer than their reach do not carry their held particles through each other (a body's
+    // template turns it on; on a sheet the first enabled grip takes it, and keeps it).
+    bool GripsShare = false;
     float SpeedOfReturn = 1.0f;
     // Springy: set by the grab routine, true for a FullScreen slime.
     bool ShouldIComeBack = false;
@@ -150,6 +155,11 @@ private:
         engine::Vector2 point;
         bool enabled;
     };
+    void GatherGrips();
+    // Another enabled grip than `own` lies nearer `xy` (GripsShare).
+    bool NearerGripThan(const Grip& own, engine::Vector2 xy) const;
+    void LetGoOfSharedParticle(int p, engine::Vector2 xy);
+    void LetGo(Grip& grip, int p);
     std::vector<Grip> grips_;
     // Draws when the world has no Random service.
     engine::Random ownRandom_;

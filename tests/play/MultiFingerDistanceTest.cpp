@@ -161,6 +161,43 @@ TEST(MultiFingerDistanceGrab, AGripThatDoesNotPushInCarriesABodyAcrossTheScreenA
         EXPECT_LE(std::abs(p.z), deepest + 0.05f) << "the grip moved the bar in depth";
 }
 
+// Grips that share: each particle in reach of both goes to the nearer, and two grips pinched closer
+// together than their reach keep to their own side, not carrying what they hold through each other.
+TEST(MultiFingerDistanceSharedGrips, HoldEachParticleForTheNearerGripWhileTheyArePinchedTogether) {
+    SlimeRig rig;
+    const engine::TriangleMesh bar = SlimeRig::BarMesh();
+    MultiFingerDistance& grab = rig.AddSlime(SlimeRig::PlasticBar(bar), SlimeType::Shape);
+    grab.PushIn = false;
+    grab.GripsShare = true;
+    rig.StartGrabbing();
+    const Vector2 left(-0.2f, 0.0f), right(0.2f, 0.0f);
+    rig.PlaceFinger(0, left);
+    rig.PlaceFinger(1, right);
+    rig.SetFingerOn(0, true);
+    rig.SetFingerOn(1, true);
+    rig.world.RunFrames(1);
+    ASSERT_GT(rig.handles[0]->heldCount(), 0);
+    ASSERT_GT(rig.handles[1]->heldCount(), 0);
+    auto eachHeldByTheNearer = [&](Vector2 a, Vector2 b, const char* when) {
+        for (int g = 0; g < 2; ++g)
+            for (const auto& held : rig.handles[g]->handle()->HeldParticles()) {
+                const Vector2 at = Xy(rig.Positions()[held.index]);
+                const float own = glm::distance(at, g == 0 ? a : b),
+                            other = glm::distance(at, g == 0 ? b : a);
+                EXPECT_LE(own, other + 1e-4f) << when << ": particle " << held.index << " of grip " << g;
+            }
+    };
+    eachHeldByTheNearer(left, right, "taken");
+    // Together, in small steps of each finger in turn, to 0.1 apart.
+    for (int step = 1; step <= 10; ++step) {
+        const float x = 0.2f - 0.015f * static_cast<float>(step);
+        rig.PlaceFinger(0, {-x, 0.0f});
+        rig.PlaceFinger(1, {x, 0.0f});
+        rig.world.RunFrames(1);
+    }
+    eachHeldByTheNearer({-0.05f, 0.0f}, {0.05f, 0.0f}, "pinched");
+}
+
 // ---- tearing
 
 struct TearCase {
