@@ -176,7 +176,7 @@ void MultiFingerDistance::GatherGrips() {
         engine::GameObject* anchorObject = i < anchor.size() ? anchor[i].get() : nullptr;
         // A handle bound to another slime holds that slime's particle numbers, not ours.
         if (!handle || !anchorObject || handle->actor() != actor) continue;
-        grips_.push_back({handle, Xy(anchorObject->transform().position()), handle->enabled()});
+        grips_.push_back({handle, Xy(anchorObject->transform().position()), handle->enabled(), -INFINITY});
     }
 }
 
@@ -189,6 +189,7 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
     // negative radius reaches nothing and a negative stretch tears everything, as plain distances would.
     const float reach2 = anchorRadius > 0.0f ? anchorRadius * anchorRadius : -1.0f;
     const float stretch2 = StrechDistance >= 0.0f ? StrechDistance * StrechDistance : -1.0f;
+    if (GripDepth > 0.0f) FindFronts(positions.first(static_cast<std::size_t>(count)), reach2);
     for (int p = 0; p < count; ++p) {
         const engine::Vector3& position = positions[static_cast<std::size_t>(p)];
         const engine::Vector2 xy = Xy(position);
@@ -201,6 +202,7 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
         for (Grip& grip : grips_) {
             const engine::Vector2 toAnchor = xy - grip.point;
             if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p) &&
+                !(GripDepth > 0.0f && position.z >= grip.front + GripDepth) &&
                 !(GripsShare && NearerGripThan(grip, xy))) {
                 if (fixed == Fixed::Unknown) fixed = body.InverseMass(p) <= 0.0f ? Fixed::Yes : Fixed::No;
                 if (fixed == Fixed::No) {
@@ -213,6 +215,17 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
             if (torn) LetGo(grip, p);
         }
         if (GripsShare && !torn && AddedParts.Contains(p)) LetGoOfSharedParticle(p, xy);
+    }
+}
+
+void MultiFingerDistance::FindFronts(std::span<const engine::Vector3> positions, float reach2) {
+    for (Grip& grip : grips_) {
+        if (!grip.enabled) continue;
+        grip.front = INFINITY;
+        for (const engine::Vector3& position : positions) {
+            const engine::Vector2 toAnchor = Xy(position) - grip.point;
+            if (glm::dot(toAnchor, toAnchor) < reach2) grip.front = std::min(grip.front, position.z);
+        }
     }
 }
 

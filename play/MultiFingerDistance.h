@@ -27,6 +27,7 @@
 #include "play/ParticleList.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -73,6 +74,12 @@ public:
     // pinched closer than their reach do not carry their held particles through each other (a body's
     // template turns it on; on a sheet the first enabled grip takes it, and keeps it).
     bool GripsShare = false;
+    // Above 0: a grip takes only the face of the slime under it, the particles in reach no deeper than
+    // this behind the nearest of them (the camera looks along +z). A finger presses on a body's front and
+    // cannot reach through it: a grip holding the body's whole depth drags the front and back alike, and
+    // a pinch or a wall then squeezes the slime between held columns into a thin fold. 0 (a sheet's):
+    // every particle in reach.
+    float GripDepth = 0.0f;
     float SpeedOfReturn = 1.0f;
     // Springy: set by the grab routine, true for a FullScreen slime.
     bool ShouldIComeBack = false;
@@ -154,7 +161,11 @@ private:
         engine::ParticleHandleComponent* handle;
         engine::Vector2 point;
         bool enabled;
+        // The nearest particle's depth among those in reach (GripDepth).
+        float front;
     };
+    // Each grip's front this frame, when GripDepth asks for it.
+    void FindFronts(std::span<const engine::Vector3> positions, float reach2);
     void GatherGrips();
     // Another enabled grip than `own` lies nearer `xy` (GripsShare).
     bool NearerGripThan(const Grip& own, engine::Vector2 xy) const;

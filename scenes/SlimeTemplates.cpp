@@ -23,6 +23,9 @@ using SlimeType = MultiFingerDistance::SlimeType;
 
 // Lattice spacing of the shape bodies, in world units (about 1,500 particles for a 3.6-unit heart).
 constexpr float kBodySpacing = 0.2f;
+// How deep a finger holds a body behind the nearest particle under it: its front layer of the lattice
+// and the next.
+constexpr float kBodyGripDepth = 1.5f * kBodySpacing;
 // A let-go body's plastic flow halves this often (seconds): it holds the shape it was left in within a
 // second or so instead of crawling on.
 constexpr float kBodySettle = 0.25f;
@@ -123,6 +126,7 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry, TextureShelf&
     const bool body = entry.body == SlimeBody::ShapeBody;
     grab.PushIn = !body;
     grab.GripsShare = body;
+    grab.GripDepth = body ? kBodyGripDepth : 0.0f;
     grab.SolverSettings = CatalogueSolverSettings(walls);
 }
 

@@ -194,26 +194,27 @@ std::vector<Case> Passing() {
             cases.push_back({sheet, g, kInView | kStill | kBack | kNoPinDepth});
     for (const char* body : kBodies)
         for (Gesture g : kGestures) {
-            const bool heartFling = body == kBodies[0] && g == Gesture::FlingToCorner;
-            cases.push_back(
-                {body, g, g == Gesture::Tap ? kEverything : kInView | kVolume | (heartFling ? 0u : kStill)});
+            const unsigned all = kInView | kVolume | kStill;
+            cases.push_back({body, g,
+                             g == Gesture::Tap    ? kEverything
+                             : g == Gesture::Drag ? all | kSmooth
+                                                  : all});
         }
     return cases;
 }
 
 // What the bodies still lack (every check of every body case but the taps, so that a case passes here
 // only whole):
-// - kSmooth on a pinch: the fingers end 0.4 apart while each holds a column of the body's whole depth
-//   within 0.5; the grips now share what lies between them (neither carries its particles through the
-//   other's), but the slime squeezed out between the two held columns still folds into a thin fin. On
-//   a fling the finger ploughs through the body (each particle torn loose at the stretch distance, the
-//   next one taken) and folds its front over; on a drag against the walls the flattened side meets the
-//   rest at an edge a little sharper than the limit;
-// - kNoPinDepth on the balls after a drag, fling or pinch: a lattice layer of a ball rests at the pin
-//   depth, and a few particles of the layers beside it end the play within the tolerance of it (nothing
-//   holds a body at that depth: its grips hold each particle at its own);
-// - kStill after the heart's fling: the plough-marked heart still moves after 2 s although its plastic
-//   flow settles once it is let go (the balls come to rest).
+// - kSmooth on a pinch: the fingers end 0.4 apart while each holds the face of the body within 0.5;
+//   the grips share what lies between them (neither carries its particles through the other's), but
+//   the slime squeezed out between the two held patches still folds into a thin ridge, and the heart's
+//   point, whose normals are already 55 deg apart at rest, is pinched sharper. On a fling the held face
+//   is torn loose at the stretch distance within two frames and the finger ploughs on through the body,
+//   taking and tearing the next particles, which folds the front over;
+// - kNoPinDepth after a drag, fling or pinch: a ball has a lattice layer resting at the pin depth and
+//   the heart's back swells to it, so a few particles of the layers beside it end the play within the
+//   tolerance of that depth (none is held there: a body's grips hold the face under the finger, each
+//   particle at its own depth).
 std::vector<Case> AwaitingPackage() {
     std::vector<Case> cases;
     for (const char* body : kBodies)

@@ -198,6 +198,29 @@ TEST(MultiFingerDistanceSharedGrips, HoldEachParticleForTheNearerGripWhileTheyAr
     eachHeldByTheNearer({-0.05f, 0.0f}, {0.05f, 0.0f}, "pinched");
 }
 
+TEST(MultiFingerDistanceGrab, AGripWithADepthTakesOnlyTheFaceOfTheBodyUnderIt) {
+    SlimeRig rig;
+    const engine::TriangleMesh bar = SlimeRig::BarMesh();
+    MultiFingerDistance& grab = rig.AddSlime(SlimeRig::PlasticBar(bar), SlimeType::Shape);
+    grab.PushIn = false;
+    grab.GripDepth = 0.3f;
+    rig.StartGrabbing();
+    const Vector2 at(0.3f, 0.0f);
+    float front = INFINITY, back = -INFINITY;
+    for (int p : rig.ParticlesWithin(at, grab.anchorRadius)) {
+        front = std::min(front, rig.Positions()[p].z);
+        back = std::max(back, rig.Positions()[p].z);
+    }
+    ASSERT_GT(back - front, 0.8f) << "the bar is a unit deep";
+    rig.PlaceFinger(0, at);
+    rig.SetFingerOn(0, true);
+    rig.world.RunFrames(1);
+    ASSERT_GT(rig.handles[0]->heldCount(), 0);
+    for (const auto& held : rig.handles[0]->handle()->HeldParticles())
+        EXPECT_LT(rig.Positions()[held.index].z, front + 0.3f)
+            << "particle " << held.index << " is behind the face";
+}
+
 // ---- tearing
 
 struct TearCase {
