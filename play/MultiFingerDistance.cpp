@@ -28,6 +28,9 @@ constexpr const char* kModelTag = "ModelTag";
 constexpr float kDampingSpan = 0.099999905f;
 constexpr float kTiltScale = 5.0f;
 constexpr float kTiltDepth = -0.02f;
+// Sharing grips each hold only what lies within this share of the distance to another grip, so that
+// half the way between two fingers stays free whatever their reach.
+constexpr float kSharedReach = 0.25f;
 
 engine::Vector2 Xy(const engine::Vector3& v) {
     return {v.x, v.y};
@@ -203,7 +206,7 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
             const engine::Vector2 toAnchor = xy - grip.point;
             if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p) &&
                 !(GripDepth > 0.0f && position.z >= grip.front + GripDepth) &&
-                !(GripsShare && NearerGripThan(grip, xy))) {
+                !(GripsShare && CrowdedByAnotherGrip(grip, xy))) {
                 if (fixed == Fixed::Unknown) fixed = body.InverseMass(p) <= 0.0f ? Fixed::Yes : Fixed::No;
                 if (fixed == Fixed::No) {
                     if (springy) ToReturn.Remove(p);
@@ -235,20 +238,20 @@ void MultiFingerDistance::LetGo(Grip& grip, int p) {
     if (ShouldIComeBack) ToReturn.Add(p);
 }
 
-bool MultiFingerDistance::NearerGripThan(const Grip& own, engine::Vector2 xy) const {
+bool MultiFingerDistance::CrowdedByAnotherGrip(const Grip& own, engine::Vector2 xy) const {
     const engine::Vector2 toOwn = xy - own.point;
     const float ownDistance2 = glm::dot(toOwn, toOwn);
     for (const Grip& other : grips_) {
         if (&other == &own || !other.enabled) continue;
-        const engine::Vector2 toOther = xy - other.point;
-        if (glm::dot(toOther, toOther) < ownDistance2) return true;
+        const engine::Vector2 between = other.point - own.point;
+        if (ownDistance2 >= kSharedReach * kSharedReach * glm::dot(between, between)) return true;
     }
     return false;
 }
 
 void MultiFingerDistance::LetGoOfSharedParticle(int p, engine::Vector2 xy) {
     for (Grip& grip : grips_)
-        if (grip.handle->Holds(p) && NearerGripThan(grip, xy)) LetGo(grip, p);
+        if (grip.handle->Holds(p) && CrowdedByAnotherGrip(grip, xy)) LetGo(grip, p);
 }
 
 void MultiFingerDistance::MoveSprinkles(const engine::Actor& body) {

@@ -69,10 +69,12 @@ public:
     // would squash the body flat under the finger and leave them there; a body is held at the depth of
     // each particle instead, and moves only across the screen.
     bool PushIn = true;
-    // Two grips share what lies between them: a particle within reach of both is taken by the nearer,
-    // and a grip lets go of a particle that has come nearer another enabled grip than itself, so grips
-    // pinched closer than their reach do not carry their held particles through each other (a body's
-    // template turns it on; on a sheet the first enabled grip takes it, and keeps it).
+    // Two grips share what lies between them: while another grip is on, a grip takes and keeps only the
+    // particles within a quarter of the way to it, so that half the distance between two fingers stays
+    // free. Pinched together, fingers that held all in reach would trap the slime between two held faces
+    // (or carry their particles through each other once closer than their reach) and fold it into a thin
+    // ridge; sharing, the slime between them flows out from under the fingertips. A body's template
+    // turns it on; a sheet's grips take all in reach, the first enabled grip a particle both reach.
     bool GripsShare = false;
     // Above 0: a grip takes only the face of the slime under it, the particles in reach no deeper than
     // this behind the nearest of them (the camera looks along +z). A finger presses on a body's front and
@@ -167,8 +169,8 @@ private:
     // Each grip's front this frame, when GripDepth asks for it.
     void FindFronts(std::span<const engine::Vector3> positions, float reach2);
     void GatherGrips();
-    // Another enabled grip than `own` lies nearer `xy` (GripsShare).
-    bool NearerGripThan(const Grip& own, engine::Vector2 xy) const;
+    // Another enabled grip than `own` is near enough that `xy` is not `own`'s to hold (GripsShare).
+    bool CrowdedByAnotherGrip(const Grip& own, engine::Vector2 xy) const;
     void LetGoOfSharedParticle(int p, engine::Vector2 xy);
     void LetGo(Grip& grip, int p);
     std::vector<Grip> grips_;

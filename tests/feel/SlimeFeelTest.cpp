@@ -196,30 +196,27 @@ std::vector<Case> Passing() {
         for (Gesture g : kGestures) {
             const unsigned all = kInView | kVolume | kStill;
             cases.push_back({body, g,
-                             g == Gesture::Tap    ? kEverything
-                             : g == Gesture::Drag ? all | kSmooth
-                                                  : all});
+                             g == Gesture::Tap || g == Gesture::Pinch ? kEverything
+                             : g == Gesture::Drag                     ? all | kSmooth
+                                                                      : all});
         }
     return cases;
 }
 
-// What the bodies still lack (every check of every body case but the taps, so that a case passes here
+// What the bodies still lack (every check of the body drags and flings, so that a case passes here
 // only whole):
-// - kSmooth on a pinch: the fingers end 0.4 apart while each holds the face of the body within 0.5;
-//   the grips share what lies between them (neither carries its particles through the other's), but
-//   the slime squeezed out between the two held patches still folds into a thin ridge, and the heart's
-//   point, whose normals are already 55 deg apart at rest, is pinched sharper. On a fling the held face
-//   is torn loose at the stretch distance within two frames and the finger ploughs on through the body,
-//   taking and tearing the next particles, which folds the front over;
-// - kNoPinDepth after a drag, fling or pinch: a ball has a lattice layer resting at the pin depth and
-//   the heart's back swells to it, so a few particles of the layers beside it end the play within the
+// - kSmooth on a fling: the held face is torn loose at the stretch distance within two frames and the
+//   finger ploughs on through the body, taking and tearing the next particles under it; the first
+//   frame's jump of 0.9 alone shears the face off the slime behind it and folds the front over;
+// - kNoPinDepth after a drag or a fling: a ball has a lattice layer resting at the pin depth and the
+//   heart's back swells to it, so a few particles of the layers beside it end the play within the
 //   tolerance of that depth (none is held there: a body's grips hold the face under the finger, each
 //   particle at its own depth).
 std::vector<Case> AwaitingPackage() {
     std::vector<Case> cases;
     for (const char* body : kBodies)
         for (Gesture g : kGestures)
-            if (g != Gesture::Tap) cases.push_back({body, g, kEverything});
+            if (g == Gesture::Drag || g == Gesture::FlingToCorner) cases.push_back({body, g, kEverything});
     return cases;
 }
 

@@ -161,41 +161,44 @@ TEST(MultiFingerDistanceGrab, AGripThatDoesNotPushInCarriesABodyAcrossTheScreenA
         EXPECT_LE(std::abs(p.z), deepest + 0.05f) << "the grip moved the bar in depth";
 }
 
-// Grips that share: each particle in reach of both goes to the nearer, and two grips pinched closer
-// together than their reach keep to their own side, not carrying what they hold through each other.
-TEST(MultiFingerDistanceSharedGrips, HoldEachParticleForTheNearerGripWhileTheyArePinchedTogether) {
+// Grips that share hold only what lies within a quarter of the way to each other, however close they
+// come, so half the distance between them stays free (and neither carries its particles through the
+// other's).
+TEST(MultiFingerDistanceSharedGrips, EachHoldsOnlyWithinAQuarterOfTheWayToTheOtherWhilePinchedTogether) {
     SlimeRig rig;
     const engine::TriangleMesh bar = SlimeRig::BarMesh();
     MultiFingerDistance& grab = rig.AddSlime(SlimeRig::PlasticBar(bar), SlimeType::Shape);
     grab.PushIn = false;
     grab.GripsShare = true;
     rig.StartGrabbing();
-    const Vector2 left(-0.2f, 0.0f), right(0.2f, 0.0f);
-    rig.PlaceFinger(0, left);
-    rig.PlaceFinger(1, right);
+    auto placeApart = [&](float apart) {
+        rig.PlaceFinger(0, {-apart / 2.0f, 0.0f});
+        rig.PlaceFinger(1, {apart / 2.0f, 0.0f});
+    };
+    auto eachWithinAQuarter = [&](float apart, const char* when) {
+        for (int g = 0; g < 2; ++g)
+            for (const auto& held : rig.handles[g]->handle()->HeldParticles()) {
+                const Vector2 own(g == 0 ? -apart / 2.0f : apart / 2.0f, 0.0f);
+                EXPECT_LT(glm::distance(Xy(rig.Positions()[held.index]), own), apart / 4.0f + 1e-4f)
+                    << when << ": particle " << held.index << " of grip " << g;
+            }
+    };
+    placeApart(1.2f);
     rig.SetFingerOn(0, true);
     rig.SetFingerOn(1, true);
     rig.world.RunFrames(1);
     ASSERT_GT(rig.handles[0]->heldCount(), 0);
     ASSERT_GT(rig.handles[1]->heldCount(), 0);
-    auto eachHeldByTheNearer = [&](Vector2 a, Vector2 b, const char* when) {
-        for (int g = 0; g < 2; ++g)
-            for (const auto& held : rig.handles[g]->handle()->HeldParticles()) {
-                const Vector2 at = Xy(rig.Positions()[held.index]);
-                const float own = glm::distance(at, g == 0 ? a : b),
-                            other = glm::distance(at, g == 0 ? b : a);
-                EXPECT_LE(own, other + 1e-4f) << when << ": particle " << held.index << " of grip " << g;
-            }
-    };
-    eachHeldByTheNearer(left, right, "taken");
-    // Together, in small steps of each finger in turn, to 0.1 apart.
-    for (int step = 1; step <= 10; ++step) {
-        const float x = 0.2f - 0.015f * static_cast<float>(step);
-        rig.PlaceFinger(0, {-x, 0.0f});
-        rig.PlaceFinger(1, {x, 0.0f});
+    eachWithinAQuarter(1.2f, "taken");
+    // Together, in small steps, to 0.4 apart: closer than the reach of either.
+    float apart = 1.2f;
+    for (int step = 0; step < 16; ++step) {
+        apart -= 0.05f;
+        placeApart(apart);
         rig.world.RunFrames(1);
     }
-    eachHeldByTheNearer({-0.05f, 0.0f}, {0.05f, 0.0f}, "pinched");
+    eachWithinAQuarter(apart, "pinched");
+    EXPECT_GT(rig.handles[0]->heldCount() + rig.handles[1]->heldCount(), 0) << "the pinch let go of all";
 }
 
 TEST(MultiFingerDistanceGrab, AGripWithADepthTakesOnlyTheFaceOfTheBodyUnderIt) {
