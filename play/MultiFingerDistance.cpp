@@ -28,6 +28,9 @@ constexpr const char* kModelTag = "ModelTag";
 constexpr float kDampingSpan = 0.099999905f;
 constexpr float kTiltScale = 5.0f;
 constexpr float kTiltDepth = -0.02f;
+// Sharing grips each hold only what lies within this share of the distance to another grip, so that
+// half the way between two fingers stays free whatever their reach.
+constexpr float kSharedReach = 0.25f;
 
 engine::Vector2 Xy(const engine::Vector3& v) {
     return {v.x, v.y};
@@ -169,15 +172,19 @@ void MultiFingerDistance::FrameStep() {
     ApplyTilt(root != nullptr);
 }
 
-void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
+void MultiFingerDistance::GatherGrips() {
     grips_.clear();
     for (std::size_t i = 0; i < Handler.size(); ++i) {
         engine::ParticleHandleComponent* handle = Handler[i].get();
         engine::GameObject* anchorObject = i < anchor.size() ? anchor[i].get() : nullptr;
         // A handle bound to another slime holds that slime's particle numbers, not ours.
         if (!handle || !anchorObject || handle->actor() != actor) continue;
-        grips_.push_back({handle, Xy(anchorObject->transform().position()), handle->enabled()});
+        grips_.push_back({handle, Xy(anchorObject->transform().position()), handle->enabled(), -INFINITY});
     }
+}
+
+void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
+    GatherGrips();
     const auto positions = body.Positions();
     const int count = static_cast<int>(std::min(positions.size(), OriginalPos.size()));
     const bool springy = ShouldIComeBack;
@@ -185,6 +192,7 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
     // negative radius reaches nothing and a negative stretch tears everything, as plain distances would.
     const float reach2 = anchorRadius > 0.0f ? anchorRadius * anchorRadius : -1.0f;
     const float stretch2 = StrechDistance >= 0.0f ? StrechDistance * StrechDistance : -1.0f;
+    if (GripDepth > 0.0f) FindFronts(positions.first(static_cast<std::size_t>(count)), reach2);
     for (int p = 0; p < count; ++p) {
         const engine::Vector3& position = positions[static_cast<std::size_t>(p)];
         const engine::Vector2 xy = Xy(position);
@@ -196,7 +204,9 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
         enum class Fixed { No, Yes, Unknown } fixed = AddedParts.Contains(p) ? Fixed::No : Fixed::Unknown;
         for (Grip& grip : grips_) {
             const engine::Vector2 toAnchor = xy - grip.point;
-            if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p)) {
+            if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p) &&
+                !(GripDepth > 0.0f && position.z >= grip.front + GripDepth) &&
+                !(GripsShare && CrowdedByAnotherGrip(grip, xy))) {
                 if (fixed == Fixed::Unknown) fixed = body.InverseMass(p) <= 0.0f ? Fixed::Yes : Fixed::No;
                 if (fixed == Fixed::No) {
                     if (springy) ToReturn.Remove(p);
@@ -205,13 +215,43 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
                     grip.handle->AddParticle(p, wsPos, body.InverseMass(p));
                 }
             }
-            if (torn) {
-                grip.handle->RemoveParticle(p);
-                AddedParts.Remove(p);
-                if (springy) ToReturn.Add(p);
-            }
+            if (torn) LetGo(grip, p);
+        }
+        if (GripsShare && !torn && AddedParts.Contains(p)) LetGoOfSharedParticle(p, xy);
+    }
+}
+
+void MultiFingerDistance::FindFronts(std::span<const engine::Vector3> positions, float reach2) {
+    for (Grip& grip : grips_) {
+        if (!grip.enabled) continue;
+        grip.front = INFINITY;
+        for (const engine::Vector3& position : positions) {
+            const engine::Vector2 toAnchor = Xy(position) - grip.point;
+            if (glm::dot(toAnchor, toAnchor) < reach2) grip.front = std::min(grip.front, position.z);
         }
     }
+}
+
+void MultiFingerDistance::LetGo(Grip& grip, int p) {
+    grip.handle->RemoveParticle(p);
+    AddedParts.Remove(p);
+    if (ShouldIComeBack) ToReturn.Add(p);
+}
+
+bool MultiFingerDistance::CrowdedByAnotherGrip(const Grip& own, engine::Vector2 xy) const {
+    const engine::Vector2 toOwn = xy - own.point;
+    const float ownDistance2 = glm::dot(toOwn, toOwn);
+    for (const Grip& other : grips_) {
+        if (&other == &own || !other.enabled) continue;
+        const engine::Vector2 between = other.point - own.point;
+        if (ownDistance2 >= kSharedReach * kSharedReach * glm::dot(between, between)) return true;
+    }
+    return false;
+}
+
+void MultiFingerDistance::LetGoOfSharedParticle(int p, engine::Vector2 xy) {
+    for (Grip& grip : grips_)
+        if (grip.handle->Holds(p) && CrowdedByAnotherGrip(grip, xy)) LetGo(grip, p);
 }
 
 void MultiFingerDistance::MoveSprinkles(const engine::Actor& body) {

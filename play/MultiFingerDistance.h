@@ -27,6 +27,7 @@
 #include "play/ParticleList.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -68,6 +69,19 @@ public:
     // would squash the body flat under the finger and leave them there; a body is held at the depth of
     // each particle instead, and moves only across the screen.
     bool PushIn = true;
+    // Two grips share what lies between them: while another grip is on, a grip takes and keeps only the
+    // particles within a quarter of the way to it, so that half the distance between two fingers stays
+    // free. Pinched together, fingers that held all in reach would trap the slime between two held faces
+    // (or carry their particles through each other once closer than their reach) and fold it into a thin
+    // ridge; sharing, the slime between them flows out from under the fingertips. A body's template
+    // turns it on; a sheet's grips take all in reach, the first enabled grip a particle both reach.
+    bool GripsShare = false;
+    // Above 0: a grip takes only the face of the slime under it, the particles in reach no deeper than
+    // this behind the nearest of them (the camera looks along +z). A finger presses on a body's front and
+    // cannot reach through it: a grip holding the body's whole depth drags the front and back alike, and
+    // a pinch or a wall then squeezes the slime between held columns into a thin fold. 0 (a sheet's):
+    // every particle in reach.
+    float GripDepth = 0.0f;
     float SpeedOfReturn = 1.0f;
     // Springy: set by the grab routine, true for a FullScreen slime.
     bool ShouldIComeBack = false;
@@ -149,7 +163,16 @@ private:
         engine::ParticleHandleComponent* handle;
         engine::Vector2 point;
         bool enabled;
+        // The nearest particle's depth among those in reach (GripDepth).
+        float front;
     };
+    // Each grip's front this frame, when GripDepth asks for it.
+    void FindFronts(std::span<const engine::Vector3> positions, float reach2);
+    void GatherGrips();
+    // Another enabled grip than `own` is near enough that `xy` is not `own`'s to hold (GripsShare).
+    bool CrowdedByAnotherGrip(const Grip& own, engine::Vector2 xy) const;
+    void LetGoOfSharedParticle(int p, engine::Vector2 xy);
+    void LetGo(Grip& grip, int p);
     std::vector<Grip> grips_;
     // Draws when the world has no Random service.
     engine::Random ownRandom_;

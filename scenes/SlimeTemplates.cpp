@@ -23,6 +23,12 @@ using SlimeType = MultiFingerDistance::SlimeType;
 
 // Lattice spacing of the shape bodies, in world units (about 1,500 particles for a 3.6-unit heart).
 constexpr float kBodySpacing = 0.2f;
+// How deep a finger holds a body behind the nearest particle under it: its front layer of the lattice
+// and the next.
+constexpr float kBodyGripDepth = 1.5f * kBodySpacing;
+// A let-go body's plastic flow halves this often (seconds): it holds the shape it was left in within a
+// second or so instead of crawling on.
+constexpr float kBodySettle = 0.25f;
 // Damping of a catalogue slime: that of a recipe with half the water, so a slime from the catalogue
 // moves like a made one rather than livelier than all of them.
 constexpr float kCatalogueDamping = 0.95f;
@@ -74,6 +80,7 @@ void AddSoftBody(engine::GameObject& root, const std::shared_ptr<engine::Mesh>& 
     def.stiffness = 0.35f;
     def.plasticYield = 0.03f;
     def.plasticCreep = 1.0f;
+    def.plasticSettle = kBodySettle;
     root.AddComponent<engine::ParticleActor>(def);
 }
 
@@ -116,7 +123,10 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry, TextureShelf&
     }
     auto& grab = root.AddComponent<MultiFingerDistance>();
     grab.ThisSlimeType = entry.body == SlimeBody::ShapeBody ? SlimeType::Shape : SlimeType::FullScreen;
-    grab.PushIn = entry.body != SlimeBody::ShapeBody;
+    const bool body = entry.body == SlimeBody::ShapeBody;
+    grab.PushIn = !body;
+    grab.GripsShare = body;
+    grab.GripDepth = body ? kBodyGripDepth : 0.0f;
     grab.SolverSettings = CatalogueSolverSettings(walls);
 }
 

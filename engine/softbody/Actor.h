@@ -75,6 +75,8 @@ protected:
     virtual void EndStep(float stepLength, const detail::ParticleView& particles);
     // Rest shape and any state made while simulating, back to how creation left them.
     virtual void ResetShape() = 0;
+    // During a step: whether an enabled handle holds any of the particles in it.
+    bool HeldThisStep() const { return heldThisStep_; }
 
     // Tethers to held particles (0: none): no free particle gets further from a handle's grip than this
     // many times their distance as made. Set by the kinds of actor that want them.
@@ -87,6 +89,7 @@ private:
     ActorKind kind_;
     ActorId id_;
     bool enabled_ = true;
+    bool heldThisStep_ = false;
     std::vector<Vector3> initialPositions_;
     std::vector<float> initialInverseMasses_;
     // Set by the Solver when the actor joins it.

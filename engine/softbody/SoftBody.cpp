@@ -8,6 +8,7 @@
 #include "engine/softbody/detail/Substep.h"
 
 #include <cassert>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -54,6 +55,8 @@ const char* InvalidField(const SoftBodyDef& def) {
     if (!(def.plasticCreep >= 0.0f && def.plasticCreep <= 1.0f)) return "plasticCreep (must be in [0, 1])";
     if (!(def.plasticLimit >= 0.0f) || !std::isfinite(def.plasticLimit))
         return "plasticLimit (must be 0 or more)";
+    if (!(def.plasticSettle >= 0.0f) || !std::isfinite(def.plasticSettle))
+        return "plasticSettle (must be 0 or more)";
     if (!(def.viscosity >= 0.0f && def.viscosity <= 1.0f)) return "viscosity (must be in [0, 1])";
     if (def.maxParticles < 1) return "maxParticles (must be 1 or more)";
     return nullptr;
@@ -162,7 +165,8 @@ std::unique_ptr<SoftBody> SoftBody::Build(const SoftBodyDef& def) {
 SoftBody::SoftBody(const SoftBodyDef& def, std::vector<Vector3> positions, std::vector<float> inverseMasses)
     : Actor(ActorKind::Body, std::move(positions), std::move(inverseMasses), def.particleSpacing),
       spacing_(def.particleSpacing), stiffness_(def.stiffness), plasticYield_(def.plasticYield),
-      plasticCreep_(def.plasticCreep), plasticLimit_(def.plasticLimit), viscosity_(def.viscosity) {}
+      plasticCreep_(def.plasticCreep), plasticLimit_(def.plasticLimit), plasticSettle_(def.plasticSettle),
+      viscosity_(def.viscosity) {}
 
 void SoftBody::BuildClusters(const std::vector<glm::ivec3>& cells) {
     const glm::ivec3 dims = lattice_.dimensions;
@@ -219,6 +223,7 @@ void SoftBody::ResetShape() {
     rotations_.assign(clusters_.size(), glm::identity<Quaternion>());
     rotationMatrices_.assign(clusters_.size(), detail::RotationMatrix(glm::identity<Quaternion>()));
     deformations_.assign(clusters_.size(), glm::mat3(0.0f));
+    freeTime_ = 0.0f;
 }
 
 namespace {
@@ -425,13 +430,20 @@ void SoftBody::SolveConstraints(const detail::Substep& substep, const detail::Pa
 
 void SoftBody::EndSubstep(const detail::Substep& substep, const detail::ParticleView& p) {
     if (plasticCreep_ <= 0.0f) return;
-    const float creep = substep.ShareOfRate(plasticCreep_);
+    freeTime_ = HeldThisStep() ? 0.0f : freeTime_ + substep.length;
+    const float creep = substep.ShareOfRate(plasticCreep_) * SettledShare();
+    if (creep <= 0.0f) return;
     for (std::size_t c = 0; c < clusters_.size(); ++c) {
         if (clusters_[c].solid)
             FlowSolid(c, creep);
         else
             FlowByParticle(c, creep, p);
     }
+}
+
+float SoftBody::SettledShare() const {
+    if (plasticSettle_ <= 0.0f || freeTime_ <= 0.0f) return 1.0f;
+    return std::exp2(-freeTime_ / plasticSettle_);
 }
 
 void SoftBody::EndStep(float stepLength, const detail::ParticleView& p) {

@@ -105,6 +105,8 @@ private:
     bool WholeCell(glm::ivec3 cell) const;
     glm::ivec3 NearestWholeCell(Vector3 latticePoint) const;
     void FlowSolid(std::size_t cluster, float creep);
+    // The share of the plastic creep left after the time the body has been free (plasticSettle).
+    float SettledShare() const;
     // Takes `share` of each free member's velocity relative to its cluster's rigid motion away.
     void DampWithinClusters(float share, const detail::ParticleView& particles) const;
     void FlowByParticle(std::size_t cluster, float creep, const detail::ParticleView& particles);
@@ -115,7 +117,10 @@ private:
     float plasticYield_;
     float plasticCreep_;
     float plasticLimit_;
+    float plasticSettle_;
     float viscosity_;
+    // Seconds since a handle last held one of the particles.
+    float freeTime_ = 0.0f;
     std::vector<Cluster> clusters_;
     // Cluster members in cluster order: particle index and rest offset from the cluster's centre.
     std::vector<std::uint32_t> memberParticle_;

@@ -35,6 +35,11 @@ struct SoftBodyDef {
     float plasticCreep = 0.0f;
     // The most strain a cluster's rest shape may gather in total; beyond it the cluster stays elastic.
     float plasticLimit = 2.0f;
+    // Slime sets when it is let go: once no handle holds the body, its plastic flow slows, halving every
+    // plasticSettle seconds, and is back at plasticCreep as soon as a handle takes hold again. Without it
+    // clusters that cannot flow further keep pulling and the flowing body round them gives way to them
+    // for ever (a slow crawl long after the fingers are gone). 0: the flow never slows.
+    float plasticSettle = 0.0f;
     // Slime is thick: the share, per second (0 to 1), of each particle's motion relative to the
     // clusters around it that is lost, so wobbles, snaps and jostling die out while the body as a whole
     // keeps moving and turning. 0.99 stills a poked slime within a second or two; 0 leaves only the

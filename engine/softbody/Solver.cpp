@@ -207,6 +207,7 @@ void Solver::StepActor(Actor& actor, int substeps, float substepLength) {
                           particles_.previousZ.data() + first};
 
     GatherHandles(actor);
+    actor.heldThisStep_ = !actorHandles_.empty();
     // The handles move held particles; the actor's constraints must not.
     for (const ParticleHandle* handle : actorHandles_)
         for (const ParticleHandle::Held& held : handle->held_)

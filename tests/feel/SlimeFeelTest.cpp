@@ -30,7 +30,8 @@ constexpr float kRestSpeed = 0.01f * kViewHeight;
 constexpr float kReturnDistance = 0.02f * kViewHeight;
 constexpr float kVolumeTolerance = 0.10f;
 constexpr float kLargestNormalAngle = 60.0f;
-// A particle this close to the pin depth after release is taken as left pinned there.
+// A particle this close to the pin depth after release, and not before the gesture, is taken as left
+// pinned there.
 constexpr float kPinDepthTolerance = 0.02f;
 // What the bounds may exceed the allowed box by (a particle's radius, about).
 constexpr float kBoundsTolerance = 0.1f;
@@ -58,7 +59,7 @@ enum Check : unsigned {
     kBack = 4,    // springy kinds: then every particle is back within kReturnDistance of rest
     kVolume = 8,  // bodies: then the drawn volume is within kVolumeTolerance of the one before
     kSmooth = 16, // bodies: while the fingers are down, the drawn surface shows no crease
-    kNoPinDepth = 32 // then no particle is left at the depth the fingers pin at
+    kNoPinDepth = 32 // then no particle is left at the depth the fingers pin at (that was not there)
 };
 
 struct Case {
@@ -83,7 +84,7 @@ struct Feel {
     float volumeRatio = 1;      // drawn volume then / before the gesture
     float largestAngle = 0;     // between neighbouring drawn normals while the fingers were down, where
                                 // the surface was smooth at rest
-    int atPinDepth = 0;         // particles at the pin depth then
+    int atPinDepth = 0;         // particles at the pin depth then that were not before the gesture
     int mostHeld = 0;           // particles the fingers held at once, at most
 };
 
@@ -121,7 +122,8 @@ protected:
         feel.speedAfter = LargestSpeed(before, play_.Positions(), SlimePlay::kFrameTime);
         feel.distanceFromRest = LargestDistance(rest, play_.Positions());
         feel.volumeRatio = restVolume > 0 ? EnclosedVolume(play_.DrawnMesh()) / restVolume : 1.0f;
-        feel.atPinDepth = CountAtDepth(play_.Positions(), play_.Grab().PushDistance, kPinDepthTolerance);
+        feel.atPinDepth =
+            CountLeftAtDepth(rest, play_.Positions(), play_.Grab().PushDistance, kPinDepthTolerance);
         return feel;
     }
 
@@ -192,28 +194,29 @@ std::vector<Case> Passing() {
             cases.push_back({sheet, g, kInView | kStill | kBack | kNoPinDepth});
     for (const char* body : kBodies)
         for (Gesture g : kGestures) {
-            const bool heartTap = body == kBodies[0] && g == Gesture::Tap;
-            cases.push_back(
-                {body, g,
-                 heartTap ? kEverything : kInView | kVolume | (g == Gesture::FlingToCorner ? 0u : kStill)});
+            const unsigned all = kInView | kVolume | kStill;
+            cases.push_back({body, g,
+                             g == Gesture::Tap || g == Gesture::Pinch ? kEverything
+                             : g == Gesture::Drag                     ? all | kSmooth
+                                                                      : all});
         }
     return cases;
 }
 
-// What the bodies still lack (every check of every body case, so that a case passes here only whole):
-// - kSmooth on a pinch: the two grips end closer together than their reach, so the particles they hold
-//   pass through each other and the slime squeezed between them folds into a thin fin; on a fling the
-//   finger ploughs through the body (each particle torn loose at the stretch distance, the next one
-//   taken), folding the front over; on a drag against the walls the flattened side meets the rest at an
-//   edge a little sharper than the limit;
-// - kNoPinDepth on the balls: a ball is deeper than the pin depth, and a layer of its lattice rests
-//   there (the grips hold each particle of a body at its own depth, so none is pinned there);
-// - kStill after a fling: the flow of the plough-marked body takes longer than 2 s to stop.
+// What the bodies still lack (every check of the body drags and flings, so that a case passes here
+// only whole):
+// - kSmooth on a fling: the held face is torn loose at the stretch distance within two frames and the
+//   finger ploughs on through the body, taking and tearing the next particles under it; the first
+//   frame's jump of 0.9 alone shears the face off the slime behind it and folds the front over;
+// - kNoPinDepth after a drag or a fling: a ball has a lattice layer resting at the pin depth and the
+//   heart's back swells to it, so a few particles of the layers beside it end the play within the
+//   tolerance of that depth (none is held there: a body's grips hold the face under the finger, each
+//   particle at its own depth).
 std::vector<Case> AwaitingPackage() {
     std::vector<Case> cases;
     for (const char* body : kBodies)
         for (Gesture g : kGestures)
-            cases.push_back({body, g, kEverything});
+            if (g == Gesture::Drag || g == Gesture::FlingToCorner) cases.push_back({body, g, kEverything});
     return cases;
 }
 

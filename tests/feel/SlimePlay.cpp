@@ -200,9 +200,13 @@ float LargestNormalAngle(const engine::Mesh& mesh, const std::vector<std::pair<i
     return glm::degrees(std::acos(std::clamp(smallestCosine, -1.0f, 1.0f)));
 }
 
-int CountAtDepth(std::span<const engine::Vector3> positions, float z, float tolerance) {
-    return static_cast<int>(std::count_if(positions.begin(), positions.end(),
-                                          [&](const auto& p) { return std::abs(p.z - z) <= tolerance; }));
+int CountLeftAtDepth(std::span<const engine::Vector3> before, std::span<const engine::Vector3> now, float z,
+                     float tolerance) {
+    const auto atDepth = [&](const engine::Vector3& p) { return std::abs(p.z - z) <= tolerance; };
+    int left = 0;
+    for (std::size_t i = 0; i < std::min(before.size(), now.size()); ++i)
+        if (atDepth(now[i]) && !atDepth(before[i])) ++left;
+    return left;
 }
 
 bool Inside(const engine::Bounds& outer, const engine::Bounds& inner, float tolerance) {

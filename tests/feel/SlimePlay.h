@@ -96,8 +96,10 @@ float EnclosedVolume(const engine::Mesh& mesh);
 std::vector<std::pair<int, int>> SmoothEdges(const engine::Mesh& mesh, float degrees);
 // The largest angle, in degrees, between the normals of two vertices joined by one of `edges`.
 float LargestNormalAngle(const engine::Mesh& mesh, const std::vector<std::pair<int, int>>& edges);
-// How many particles lie within `tolerance` of the depth z.
-int CountAtDepth(std::span<const engine::Vector3> positions, float z, float tolerance);
+// How many particles lie within `tolerance` of the depth z now and did not before: the ones a play
+// left there (a body's lattice may have a layer resting at that depth from the start).
+int CountLeftAtDepth(std::span<const engine::Vector3> before, std::span<const engine::Vector3> now, float z,
+                     float tolerance);
 bool Inside(const engine::Bounds& outer, const engine::Bounds& inner, float tolerance);
 
 } // namespace plimmo::test

@@ -161,6 +161,69 @@ TEST(MultiFingerDistanceGrab, AGripThatDoesNotPushInCarriesABodyAcrossTheScreenA
         EXPECT_LE(std::abs(p.z), deepest + 0.05f) << "the grip moved the bar in depth";
 }
 
+// Grips that share hold only what lies within a quarter of the way to each other, however close they
+// come, so half the distance between them stays free (and neither carries its particles through the
+// other's).
+TEST(MultiFingerDistanceSharedGrips, EachHoldsOnlyWithinAQuarterOfTheWayToTheOtherWhilePinchedTogether) {
+    SlimeRig rig;
+    const engine::TriangleMesh bar = SlimeRig::BarMesh();
+    MultiFingerDistance& grab = rig.AddSlime(SlimeRig::PlasticBar(bar), SlimeType::Shape);
+    grab.PushIn = false;
+    grab.GripsShare = true;
+    rig.StartGrabbing();
+    auto placeApart = [&](float apart) {
+        rig.PlaceFinger(0, {-apart / 2.0f, 0.0f});
+        rig.PlaceFinger(1, {apart / 2.0f, 0.0f});
+    };
+    auto eachWithinAQuarter = [&](float apart, const char* when) {
+        for (int g = 0; g < 2; ++g)
+            for (const auto& held : rig.handles[g]->handle()->HeldParticles()) {
+                const Vector2 own(g == 0 ? -apart / 2.0f : apart / 2.0f, 0.0f);
+                EXPECT_LT(glm::distance(Xy(rig.Positions()[held.index]), own), apart / 4.0f + 1e-4f)
+                    << when << ": particle " << held.index << " of grip " << g;
+            }
+    };
+    placeApart(1.2f);
+    rig.SetFingerOn(0, true);
+    rig.SetFingerOn(1, true);
+    rig.world.RunFrames(1);
+    ASSERT_GT(rig.handles[0]->heldCount(), 0);
+    ASSERT_GT(rig.handles[1]->heldCount(), 0);
+    eachWithinAQuarter(1.2f, "taken");
+    // Together, in small steps, to 0.4 apart: closer than the reach of either.
+    float apart = 1.2f;
+    for (int step = 0; step < 16; ++step) {
+        apart -= 0.05f;
+        placeApart(apart);
+        rig.world.RunFrames(1);
+    }
+    eachWithinAQuarter(apart, "pinched");
+    EXPECT_GT(rig.handles[0]->heldCount() + rig.handles[1]->heldCount(), 0) << "the pinch let go of all";
+}
+
+TEST(MultiFingerDistanceGrab, AGripWithADepthTakesOnlyTheFaceOfTheBodyUnderIt) {
+    SlimeRig rig;
+    const engine::TriangleMesh bar = SlimeRig::BarMesh();
+    MultiFingerDistance& grab = rig.AddSlime(SlimeRig::PlasticBar(bar), SlimeType::Shape);
+    grab.PushIn = false;
+    grab.GripDepth = 0.3f;
+    rig.StartGrabbing();
+    const Vector2 at(0.3f, 0.0f);
+    float front = INFINITY, back = -INFINITY;
+    for (int p : rig.ParticlesWithin(at, grab.anchorRadius)) {
+        front = std::min(front, rig.Positions()[p].z);
+        back = std::max(back, rig.Positions()[p].z);
+    }
+    ASSERT_GT(back - front, 0.8f) << "the bar is a unit deep";
+    rig.PlaceFinger(0, at);
+    rig.SetFingerOn(0, true);
+    rig.world.RunFrames(1);
+    ASSERT_GT(rig.handles[0]->heldCount(), 0);
+    for (const auto& held : rig.handles[0]->handle()->HeldParticles())
+        EXPECT_LT(rig.Positions()[held.index].z, front + 0.3f)
+            << "particle " << held.index << " is behind the face";
+}
+
 // ---- tearing
 
 struct TearCase {

@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDef{"plasticYield", [](SoftBodyDef& d) { d.plasticYield = -1.0f; }},
                       BadDef{"plasticCreep", [](SoftBodyDef& d) { d.plasticCreep = 2.0f; }},
                       BadDef{"plasticLimit", [](SoftBodyDef& d) { d.plasticLimit = NAN; }},
+                      BadDef{"plasticSettle", [](SoftBodyDef& d) { d.plasticSettle = -0.5f; }},
                       BadDef{"maxParticles", [](SoftBodyDef& d) { d.maxParticles = 100; }},
                       BadDef{"holds no particles", [](SoftBodyDef& d) { d.particleSpacing = 5.0f; }}),
     [](const auto& info) { return CaseName(info.param.field); });
@@ -241,8 +242,8 @@ struct PulledBar {
     float restLength = 0.0f;
     float restVolume = 0.0f;
 
-    explicit PulledBar(float creep)
-        : body(solver, TriangleMesh::RoundedBox(Vector3(1.0f, 0.5f, 0.5f), 0.2f, 6), Bar(creep)) {
+    explicit PulledBar(float creep, float settle = 0.0f)
+        : body(solver, TriangleMesh::RoundedBox(Vector3(1.0f, 0.5f, 0.5f), 0.2f, 6), Bar(creep, settle)) {
         Actor& actor = *solver.GetActor(body.id);
         restLength = Extent(actor.Positions(), 0);
         restVolume = body.Volume(solver);
@@ -255,9 +256,10 @@ struct PulledBar {
             if (actor.Position(i).x > 0.7f) Right().AddParticle(i, actor.Position(i), 0.0f);
         }
     }
-    static SoftBodyDef Bar(float creep) {
+    static SoftBodyDef Bar(float creep, float settle) {
         SoftBodyDef def = Jelly(0.2f);
         def.plasticCreep = creep;
+        def.plasticSettle = settle;
         return def;
     }
     ParticleHandle& Left() { return *solver.GetHandle(left); }
@@ -288,8 +290,12 @@ TEST(SoftBodyPlasticity, AnElasticBodySpringsBackAfterAPull) {
     EXPECT_NEAR(bar.body.Volume(bar.solver), bar.restVolume, bar.restVolume * 0.03f);
 }
 
-TEST(SoftBodyPlasticity, APlasticBodyKeepsThePulledShapeAndRoughlyItsVolume) {
-    PulledBar bar(1.0f);
+// Settling (flow slowing once the body is let go) must neither stiffen the body while it is held nor
+// undo the shape it was left in.
+class SoftBodyPlasticFlow : public ::testing::TestWithParam<float> {};
+
+TEST_P(SoftBodyPlasticFlow, KeepsThePulledShapeAndRoughlyItsVolume) {
+    PulledBar bar(1.0f, GetParam());
     bar.PullAndRelease();
     bar.Run(1.0f);
     const float settled = bar.Length();
@@ -298,6 +304,9 @@ TEST(SoftBodyPlasticity, APlasticBodyKeepsThePulledShapeAndRoughlyItsVolume) {
     EXPECT_NEAR(bar.Length(), settled, 0.1f);
     EXPECT_NEAR(bar.body.Volume(bar.solver), bar.restVolume, bar.restVolume * 0.15f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settle, SoftBodyPlasticFlow, ::testing::Values(0.0f, 0.25f),
+                         [](const auto& info) { return info.param > 0.0f ? "Settling" : "Steady"; });
 
 TEST(SoftBodyReset, RestoresTheInitialParticlesAndRestShapeAtOnce) {
     PulledBar bar(1.0f);
