@@ -105,7 +105,9 @@ protected:
         const float restVolume = EnclosedVolume(play_.DrawnMesh());
         const auto smooth = SmoothEdges(play_.DrawnMesh(), kLargestNormalAngle);
         bool fingersDown = false;
+        std::vector<bool> everHeld;
         play_.watch = [&] {
+            play_.MarkHeld(everHeld);
             feel.boundsExcess = std::max(feel.boundsExcess, Excess(allowed, play_.ParticleBounds()));
             feel.mostHeld = std::max(feel.mostHeld, play_.HeldCount());
             if (fingersDown && !play_.IsSheet())
@@ -123,7 +125,7 @@ protected:
         feel.distanceFromRest = LargestDistance(rest, play_.Positions());
         feel.volumeRatio = restVolume > 0 ? EnclosedVolume(play_.DrawnMesh()) / restVolume : 1.0f;
         feel.atPinDepth =
-            CountLeftAtDepth(rest, play_.Positions(), play_.Grab().PushDistance, kPinDepthTolerance);
+            CountLeftAtDepth(rest, play_.Positions(), everHeld, play_.Grab().PushDistance, kPinDepthTolerance);
         return feel;
     }
 
@@ -194,29 +196,21 @@ std::vector<Case> Passing() {
             cases.push_back({sheet, g, kInView | kStill | kBack | kNoPinDepth});
     for (const char* body : kBodies)
         for (Gesture g : kGestures) {
-            const unsigned all = kInView | kVolume | kStill;
-            cases.push_back({body, g,
-                             g == Gesture::Tap || g == Gesture::Pinch ? kEverything
-                             : g == Gesture::Drag                     ? all | kSmooth
-                                                                      : all});
+            const unsigned fling = kInView | kVolume | kStill;
+            cases.push_back({body, g, g == Gesture::FlingToCorner ? fling : kEverything});
         }
     return cases;
 }
 
-// What the bodies still lack (every check of the body drags and flings, so that a case passes here
-// only whole):
-// - kSmooth on a fling: the held face is torn loose at the stretch distance within two frames and the
-//   finger ploughs on through the body, taking and tearing the next particles under it; the first
-//   frame's jump of 0.9 alone shears the face off the slime behind it and folds the front over;
-// - kNoPinDepth after a drag or a fling: a ball has a lattice layer resting at the pin depth and the
-//   heart's back swells to it, so a few particles of the layers beside it end the play within the
-//   tolerance of that depth (none is held there: a body's grips hold the face under the finger, each
-//   particle at its own depth).
+// What the bodies still lack (every check of the body flings, so that a case passes here only whole):
+// kSmooth on a fling: the held face is torn loose at the stretch distance within two frames and the
+// finger ploughs on through the body, taking and tearing the next particles under it; the first frame's
+// jump of 0.9 alone shears the face off the slime behind it and folds the front over; and the heart's
+// fling leaves one particle it held at the pin depth.
 std::vector<Case> AwaitingPackage() {
     std::vector<Case> cases;
     for (const char* body : kBodies)
-        for (Gesture g : kGestures)
-            if (g == Gesture::Drag || g == Gesture::FlingToCorner) cases.push_back({body, g, kEverything});
+        cases.push_back({body, Gesture::FlingToCorner, kEverything});
     return cases;
 }
 

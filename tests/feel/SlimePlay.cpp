@@ -128,6 +128,15 @@ int SlimePlay::HeldCount() const {
     return held;
 }
 
+void SlimePlay::MarkHeld(std::vector<bool>& held) const {
+    held.resize(Positions().size());
+    for (const auto& handle : s_.app().GetModel<WModel>()->FingerHandler) {
+        if (!handle || handle->heldCount() == 0) continue;
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (handle->Holds(static_cast<int>(i))) held[i] = true;
+    }
+}
+
 engine::Bounds SlimePlay::ParticleBounds() const {
     const auto positions = Positions();
     engine::Vector3 low(INFINITY), high(-INFINITY);
@@ -200,12 +209,12 @@ float LargestNormalAngle(const engine::Mesh& mesh, const std::vector<std::pair<i
     return glm::degrees(std::acos(std::clamp(smallestCosine, -1.0f, 1.0f)));
 }
 
-int CountLeftAtDepth(std::span<const engine::Vector3> before, std::span<const engine::Vector3> now, float z,
-                     float tolerance) {
+int CountLeftAtDepth(std::span<const engine::Vector3> before, std::span<const engine::Vector3> now,
+                     const std::vector<bool>& held, float z, float tolerance) {
     const auto atDepth = [&](const engine::Vector3& p) { return std::abs(p.z - z) <= tolerance; };
     int left = 0;
-    for (std::size_t i = 0; i < std::min(before.size(), now.size()); ++i)
-        if (atDepth(now[i]) && !atDepth(before[i])) ++left;
+    for (std::size_t i = 0; i < std::min({before.size(), now.size(), held.size()}); ++i)
+        if (held[i] && atDepth(now[i]) && !atDepth(before[i])) ++left;
     return left;
 }
 

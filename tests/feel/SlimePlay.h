@@ -66,6 +66,8 @@ public:
     bool IsSheet() const;
     // Particles held by the fingers' handles now.
     int HeldCount() const;
+    // Sets held[i] for every particle i a finger's handle holds now (held is sized to the particles).
+    void MarkHeld(std::vector<bool>& held) const;
     // The box around every particle.
     engine::Bounds ParticleBounds() const;
     // The visible frame of the plane z = 0, with the depth limits.
@@ -96,10 +98,11 @@ float EnclosedVolume(const engine::Mesh& mesh);
 std::vector<std::pair<int, int>> SmoothEdges(const engine::Mesh& mesh, float degrees);
 // The largest angle, in degrees, between the normals of two vertices joined by one of `edges`.
 float LargestNormalAngle(const engine::Mesh& mesh, const std::vector<std::pair<int, int>>& edges);
-// How many particles lie within `tolerance` of the depth z now and did not before: the ones a play
-// left there (a body's lattice may have a layer resting at that depth from the start).
-int CountLeftAtDepth(std::span<const engine::Vector3> before, std::span<const engine::Vector3> now, float z,
-                     float tolerance);
+// How many particles a finger held lie within `tolerance` of the depth z now and did not before: the
+// ones a play left pinned there (a body's lattice may have a layer resting at that depth from the start,
+// and neighbours of a dent may pass through it).
+int CountLeftAtDepth(std::span<const engine::Vector3> before, std::span<const engine::Vector3> now,
+                     const std::vector<bool>& held, float z, float tolerance);
 bool Inside(const engine::Bounds& outer, const engine::Bounds& inner, float tolerance);
 
 } // namespace plimmo::test
