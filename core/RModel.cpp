@@ -62,6 +62,13 @@ std::shared_ptr<engine::Sprite> FindSprite(const std::vector<std::shared_ptr<eng
     return found == table.end() ? nullptr : *found;
 }
 
+// The write stays in the store either way; a failed flush is retried by the next one.
+void Flush(engine::Store& store, std::string_view what) {
+    if (const engine::SaveResult saved = store.Save(); !saved.ok)
+        engine::Log::Error("RModel: " + std::string(what) + " reached the store but not its file (" +
+                           saved.message + ")");
+}
+
 std::string ColorText(const engine::Color& c) {
     using engine::Culture;
     return "{\"r\":" + Culture::FormatFloat(c.r) + ",\"g\":" + Culture::FormatFloat(c.g) +
@@ -145,8 +152,7 @@ const std::vector<PlimmoJsonOwnResponse>& RModel::GetProfilePlimmo() {
 
 void RModel::WriteOwnList(engine::Store& store) {
     StoredSlimeList::Write(store, DevicePlimmoPath, PlimmoProfile);
-    if (const engine::SaveResult saved = store.Save(); !saved.ok)
-        engine::Log::Error("RModel: the own list was not flushed (" + saved.message + ")");
+    Flush(store, "the own list");
 }
 
 void RModel::SavePlimmoLocally() {
@@ -230,8 +236,7 @@ void RModel::SaveFromCommunity(const PlimmoJsonOwnResponse& plimmo) {
     std::vector<PlimmoJsonOwnResponse> saved = LoadSavedProfile();
     saved.insert(saved.begin(), PlimmoJsonOwnResponse::CopyOf(plimmo));
     StoredSlimeList::Write(*store, SavedPlimmoPath, saved);
-    if (const engine::SaveResult flushed = store->Save(); !flushed.ok)
-        engine::Log::Error("RModel: the saved list was not flushed (" + flushed.message + ")");
+    Flush(*store, "the saved list");
 }
 
 void RModel::DeleteSavedPlimmo(const std::string& id) {
@@ -400,22 +405,19 @@ void RModel::KeepPicture(const std::shared_ptr<engine::Texture2D>& texture,
 }
 
 engine::Routine RModel::LoadTexture(std::string path) {
+    return LoadTextureForImage(std::move(path), nullptr);
+}
+
+engine::Routine RModel::LoadTextureForImage(std::string path, engine::Ref<engine::Image> image) {
     // The record is held from the start: a load that ends after a new slime was started writes into
     // the one it was started for.
     std::shared_ptr<PlimmoJsonOwnResponse> record = _tempCreating;
     PictureRead read;
     if (!read.Start(world(), path)) co_return;
     co_await read.op.Completion();
-    if (auto texture = engine::TextureFromResponse(read.op.response())) KeepPicture(texture, record);
-}
-
-engine::Routine RModel::LoadTextureForImage(std::string path, engine::Ref<engine::Image> image) {
-    std::shared_ptr<PlimmoJsonOwnResponse> record = _tempCreating;
-    PictureRead read;
-    if (!read.Start(world(), path)) co_return;
-    co_await read.op.Completion();
     auto texture = engine::TextureFromResponse(read.op.response());
     if (!texture) co_return;
+    // An image destroyed meanwhile reads as empty.
     if (image) image->SetSprite(engine::Sprite::Create(texture));
     KeepPicture(texture, record);
 }
@@ -504,8 +506,7 @@ void RModel::SaveStatsLocaly() {
     engine::Store* store = StoreOrLog("saving the statistics");
     if (!store) return;
     store->SetString(StoreKeys::Stats, engine::json::ToJson(_categoryStats.value_or(StatsHolder{})));
-    if (const engine::SaveResult saved = store->Save(); !saved.ok)
-        engine::Log::Error("RModel: the statistics were not flushed (" + saved.message + ")");
+    Flush(*store, "the statistics");
 }
 
 void RModel::UploadStats() {

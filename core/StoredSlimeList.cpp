@@ -23,7 +23,7 @@ std::optional<std::vector<PlimmoJsonOwnResponse>> StoredSlimeList::Read(engine::
 std::string StoredSlimeList::ToText(const std::vector<PlimmoJsonOwnResponse>& list) {
     APIProfilePlimmo stored;
     stored.data = list;
-    return engine::json::ToJson(stored);
+    return LongStringJson::Dump(engine::json::ToJsonValue(stored));
 }
 
 void StoredSlimeList::Write(engine::Store& store, std::string_view key,

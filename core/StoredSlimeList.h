@@ -5,8 +5,10 @@
 //
 // Text that does not parse is never lost: Read copies it to the key + "Unreadable" (one log line)
 // before it answers "nothing stored", and it does not write the list key itself, so the text stays
-// until the user's next change of that list writes a new one.
+// until the user's next change of that list writes a new one. Lists with many pictures are read and
+// written through LongStringJson.
 
+#include "core/LongStringJson.h"
 #include "core/PlimmoJson.h"
 #include "engine/json/Json.h"
 
@@ -36,7 +38,7 @@ public:
 
     // Reads a record from JSON text: false, with the reason (out), for text that is not a JSON object.
     template <engine::json::Record T> static bool Parse(std::string_view text, T& record, std::string& why) {
-        auto value = engine::json::Parse(text, {}, &why);
+        auto value = LongStringJson::Parse(text, &why);
         if (!value) return false;
         if (!value->is_object()) {
             why = "the JSON is not an object";
