@@ -7,6 +7,7 @@
 #include "core/PlimmoApp.h"
 #include "core/PlimmoNotifications.h"
 #include "core/StoredSlimeList.h"
+#include "core/UIRoot.h"
 #include "core/WModel.h"
 #include "engine/base/Environment.h"
 #include "engine/base/Log.h"
@@ -537,6 +538,12 @@ engine::Routine RModel::Posting(int stars, std::string comment) {
     if (!store || store->GetInt(StoreKeys::DeviceRegistered) == 0) co_return;
     co_await engine::NextFrame{};
     if (PlimmoApp* root = app()) root->RateTheApp(stars, comment);
+}
+
+bool RModel::GetIsInGame() const {
+    PlimmoApp* root = app();
+    const UIRoot* ui = root ? root->GetView<UIRoot>() : nullptr;
+    return ui ? ui->inGame() : isInGame;
 }
 
 // ---- tables

@@ -87,8 +87,8 @@ public:
     // The own list in memory, newest first.
     std::vector<PlimmoJsonOwnResponse> PlimmoProfile;
 
-    // A slime is open and being played (set while the in-game screen shows one).
-    bool GetIsInGame() const { return isInGame; }
+    // A slime is open and playable: the UI root says so; a scene without one reads the flag set here.
+    bool GetIsInGame() const;
     void SetIsInGame(bool inGame) { isInGame = inGame; }
 
     // ---- the catalogue

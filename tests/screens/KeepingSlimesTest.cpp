@@ -171,6 +171,7 @@ TEST_F(KeepingSlimesPictureTest, ACreatedSlimeIsKeptWithItsPictureAndOpensFromIt
     second.s->RunFrames(30);
     EXPECT_EQ(second.s->ShownSlime(), "Star");
     EXPECT_TRUE(second.s->ui().inGame());
+    EXPECT_TRUE(again.GetIsInGame()) << "the data model answers what the UI root knows";
     Frame("keeping-reopened-slime.png");
 
     engine::Image& picture = PictureOnCanvas(*second.s);
@@ -227,9 +228,11 @@ TEST_F(KeepingSlimesTest, ACatalogueSlimePlayedTwiceIsCountedInTheStatsWrittenAt
         ASSERT_NE(card, nullptr);
         card->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
         ASSERT_TRUE(launch.RunUntilFadeEnds());
-        ASSERT_TRUE(s.RunUntil([&] { return s.ui().gameObject().GetComponent<SlimeSession>()->inGameTime() >= seconds; }, 1200));
+        ASSERT_TRUE(s.RunUntil(
+            [&] { return s.ui().gameObject().GetComponent<SlimeSession>()->inGameTime() >= seconds; }, 1200));
         s.ui().ClosePlimmo("Planets-1", "", true, false);
         ASSERT_TRUE(launch.RunUntilFadeEnds());
+        EXPECT_FALSE(launch.model().GetIsInGame());
         s.RunFrames(60); // the tab bar's slide back is over: home takes opens again
     };
     play(10.2f);
