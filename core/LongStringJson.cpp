@@ -1,6 +1,5 @@
 #include "core/LongStringJson.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -11,9 +10,12 @@ namespace {
 using engine::json::Value;
 
 bool IsPlain(std::string_view s) {
-    return s.size() >= LongStringJson::kLongString && std::all_of(s.begin(), s.end(), [](char c) {
-               return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-           });
+    if (s.size() < LongStringJson::kLongString) return false;
+    // No early exit, so that the loop runs many characters at a time over megabytes of pictures.
+    unsigned bad = 0;
+    for (const unsigned char c : s)
+        bad |= static_cast<unsigned>(c < 0x20) | (c >= 0x7f) | (c == '"') | (c == '\\');
+    return bad == 0;
 }
 
 // One string of a JSON text: its content between the quotes, and whether it is an object's key.
@@ -29,12 +31,18 @@ template <class Visit> bool ForEachString(std::string_view text, Visit visit) {
     while ((i = text.find('"', i)) != std::string_view::npos) {
         StringToken token{.begin = i + 1};
         std::size_t j = token.begin;
+        // Both searches only move forwards, so a string with many escapes is still read once.
+        std::size_t quote = text.find('"', j);
         while (true) {
-            j = text.find_first_of("\"\\", j);
-            if (j == std::string_view::npos) return false;
-            if (text[j] == '"') break;
+            if (quote == std::string_view::npos) return false;
+            const std::size_t escape = text.substr(0, quote).find('\\', j);
+            if (escape == std::string_view::npos) {
+                j = quote;
+                break;
+            }
             token.escaped = true;
-            j += 2; // the escaped character is never the closing quote
+            j = escape + 2; // the escaped character is never the closing quote
+            if (j > quote) quote = text.find('"', j);
         }
         token.end = j;
         std::size_t next = text.find_first_not_of(" \t\r\n", j + 1);

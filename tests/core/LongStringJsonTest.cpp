@@ -24,6 +24,8 @@ TEST(LongStringJson, ReadsEveryTextAsTheJsonLibraryDoes) {
         R"([ ")" + Long('1') + R"(" , "a:b" , {"k" : ")" + Long('2') + R"("} ])",
         // A repeated key: the later value wins, as the library has it.
         R"({"k":")" + Long('3') + R"(","k":")" + Long('4') + R"("})",
+        // Escaped quotes and backslashes, one after another, before and after a long plain string.
+        R"({"e":"a\"b\\\"c\\","k":")" + Long('6') + R"(","f":"\\"})",
         // Non-ASCII stays with the library (it checks UTF-8).
         R"({"k":")" + Long('5') + "\xc3\xa9" + R"("})",
     };
