@@ -1,9 +1,12 @@
-// Community pages from the backend: 10,000 shared slimes in the SQLite store, 8 devices on keep-alive
-// loopback connections (libcurl, as the app's HTTP client) asking for pages as fast as they can (the first
-// page, or the page after a slime anywhere in the order). Reports pages per second and the 50th and 99th
-// percentile of a page's round trip, sealed request and reply included.
+// Community pages from the backend: 10,000 shared slimes in the store (SQLite, then PostgreSQL on a
+// cluster of the benchmark's own on loopback), 8 devices on keep-alive loopback connections (libcurl, as
+// the app's HTTP client) asking for pages as fast as they can (the first page, or the page after a slime
+// anywhere in the order). Reports pages per second and the 50th and 99th percentile of a page's round
+// trip, sealed request and reply included. Without PostgreSQL installed its cases report an error.
 
 #include "server/Backend.h"
+#include "server/detail/PgConnection.h"
+#include "tests/server/PostgresCluster.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,12 +14,14 @@
 #include <chrono>
 #include <curl/curl.h>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <thread>
 
 namespace {
 
 using namespace plimmo::server;
+using plimmo::server::test::PostgresCluster;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSlimes = 10'000;
@@ -26,25 +31,35 @@ constexpr int kClients = 8;
 constexpr int kPagesPerClient = 2'000;
 const CipherSettings kCipher{"0123456789abcdef", true};
 
-// The seeded backend, made once for the whole program.
+enum class StoreKind { Sqlite, Postgres };
+
+// A seeded backend per store, made once for the whole program.
 class SeededBackend {
 public:
-    SeededBackend() : folder_(MakeFolder()) {
+    explicit SeededBackend(StoreKind store) : folder_(MakeFolder()) {
         BackendOptions options;
         options.dataDir = folder_;
         options.threads = 16;
+        if (store == StoreKind::Postgres) {
+            cluster_ = std::make_unique<PostgresCluster>(PostgresCluster::ProgramsFolder());
+            options.database = cluster_->FreshDatabase();
+        }
         // Seeding needs no disk syncs; the benchmark itself only reads.
         backend_ = std::make_unique<Backend>(
             BackendSetup{.options = options, .cipher = kCipher, .syncEveryCommit = false});
         std::string error;
         if (!backend_->Start(error)) throw std::runtime_error(error);
         Seed(*backend_->Store());
+        // What autovacuum would do soon after a bulk load: drop the rows the likes replaced, gather
+        // statistics.
+        if (cluster_) plimmo::server::detail::PgConnection(options.database).Execute("VACUUM ANALYZE");
         serving_ = std::thread([this] { backend_->Run(); });
     }
     ~SeededBackend() {
         backend_->Stop();
         serving_.join();
         backend_.reset();
+        cluster_.reset();
         std::filesystem::remove_all(folder_);
     }
 
@@ -87,14 +102,22 @@ private:
     }
 
     std::filesystem::path folder_;
+    std::unique_ptr<PostgresCluster> cluster_;
     std::unique_ptr<Backend> backend_;
     std::thread serving_;
     std::vector<std::int64_t> slimeIds_;
 };
 
-SeededBackend& Seeded() {
-    static SeededBackend backend;
-    return backend;
+// The store's seeded backend, or none (with the reason on `state`) where it cannot be had.
+SeededBackend* Seeded(StoreKind store, benchmark::State& state) {
+    static std::map<StoreKind, std::unique_ptr<SeededBackend>> backends;
+    if (store == StoreKind::Postgres && PostgresCluster::ProgramsFolder().empty()) {
+        state.SkipWithError("PostgreSQL is not installed (initdb and postgres under /usr/lib/postgresql)");
+        return nullptr;
+    }
+    std::unique_ptr<SeededBackend>& backend = backends[store];
+    if (!backend) backend = std::make_unique<SeededBackend>(store);
+    return backend.get();
 }
 
 struct ClientResult {
@@ -157,8 +180,10 @@ double Percentile(std::vector<double>& values, double fraction) {
     return values[at];
 }
 
-void BM_CommunityPages(benchmark::State& state) {
-    SeededBackend& backend = Seeded();
+void BM_CommunityPages(benchmark::State& state, StoreKind store) {
+    SeededBackend* seeded = Seeded(store, state);
+    if (!seeded) return;
+    SeededBackend& backend = *seeded;
     std::vector<double> latencies;
     double seconds = 0.0;
     int failed = 0;
@@ -185,8 +210,10 @@ void BM_CommunityPages(benchmark::State& state) {
 }
 
 // The store's share of a page: the anchor's look-up and the seek for the next six, on one thread.
-void BM_StorePage(benchmark::State& state) {
-    SeededBackend& backend = Seeded();
+void BM_StorePage(benchmark::State& state, StoreKind store) {
+    SeededBackend* seeded = Seeded(store, state);
+    if (!seeded) return;
+    SeededBackend& backend = *seeded;
     std::mt19937 random(3);
     std::uniform_int_distribution<std::size_t> anywhere(0, backend.SlimeIds().size() - 1);
     for (auto _ : state) {
@@ -196,7 +223,15 @@ void BM_StorePage(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_StorePage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommunityPages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_StorePage, sqlite, StoreKind::Sqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CommunityPages, sqlite, StoreKind::Sqlite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_StorePage, postgresql, StoreKind::Postgres)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CommunityPages, postgresql, StoreKind::Postgres)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace

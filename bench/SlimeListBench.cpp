@@ -38,6 +38,13 @@ public:
     void RateTheApp(int, const std::string&) override {}
     void CheckDailyReward() override {}
     void PostFeaturedApp() override {}
+    void MakeCommunitySlimes(const PlimmoJsonOwnResponse&, bool) override {}
+    void LikeOrDislike(const PlimmoJsonOwnResponse&, bool) override {}
+    void GetCommunitySlimes(int, int) override {}
+    void ChangeUsername(const std::string&) override {}
+    void SocialLogin(const std::string&, const std::string&) override {}
+    void GetFBUserName(const std::string&, engine::GameObject*) override {}
+    void ShareByMessage(engine::GameObject*) override {}
 };
 
 std::vector<PlimmoJsonOwnResponse> KeenPlayersList() {

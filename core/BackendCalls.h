@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace plimmo {
 
 class BackendCalls {
@@ -23,6 +27,17 @@ public:
     virtual void RateTheApp(int stars, const std::string& comment) = 0;
     virtual void CheckDailyReward() = 0;
     virtual void PostFeaturedApp() = 0;
+    // Shares the slime to the community (true) or withdraws it (false), by its server id.
+    virtual void MakeCommunitySlimes(const PlimmoJsonOwnResponse& slime, bool isCommunity) = 0;
+    virtual void LikeOrDislike(const PlimmoJsonOwnResponse& slime, bool like) = 0;
+    // editors not 0: the editor's picks; else the top slimes. Pages count from 0.
+    virtual void GetCommunitySlimes(int page, int editors) = 0;
+    virtual void ChangeUsername(const std::string& name) = 0;
+    virtual void SocialLogin(const std::string& fbID, const std::string& accessToken) = 0;
+    // The backend's name of a Facebook friend, for the chat friend row `user` (skipped once it is gone).
+    virtual void GetFBUserName(const std::string& fbID, engine::GameObject* user) = 0;
+    // The link to share, for the share button `button` (none or a plain one: the share sheet).
+    virtual void ShareByMessage(engine::GameObject* button) = 0;
 };
 
 } // namespace plimmo

@@ -176,6 +176,34 @@ void PlimmoApp::PostFeaturedApp() {
     if (auto* calls = Backend("PostFeaturedApp")) calls->PostFeaturedApp();
 }
 
+void PlimmoApp::MakeCommunitySlimes(const PlimmoJsonOwnResponse& slime, bool isCommunity) {
+    if (auto* calls = Backend("MakeCommunitySlimes")) calls->MakeCommunitySlimes(slime, isCommunity);
+}
+
+void PlimmoApp::LikeOrDislike(const PlimmoJsonOwnResponse& slime, bool like) {
+    if (auto* calls = Backend("LikeOrDislike")) calls->LikeOrDislike(slime, like);
+}
+
+void PlimmoApp::GetCommunitySlimes(int page, int editors) {
+    if (auto* calls = Backend("GetCommunitySlimes")) calls->GetCommunitySlimes(page, editors);
+}
+
+void PlimmoApp::ChangeUsername(const std::string& name) {
+    if (auto* calls = Backend("ChangeUsername")) calls->ChangeUsername(name);
+}
+
+void PlimmoApp::SocialLogin(const std::string& fbID, const std::string& accessToken) {
+    if (auto* calls = Backend("SocialLogin")) calls->SocialLogin(fbID, accessToken);
+}
+
+void PlimmoApp::GetFBUserName(const std::string& fbID, engine::GameObject* user) {
+    if (auto* calls = Backend("GetFBUserName")) calls->GetFBUserName(fbID, user);
+}
+
+void PlimmoApp::ShareByMessage(engine::GameObject* button) {
+    if (auto* calls = Backend("ShareByMessage")) calls->ShareByMessage(button);
+}
+
 void PlimmoApp::SetLoadingPanel(bool t) {
     if (auto* ui = GetView<UIRoot>()) ui->SetloadingPanel(t);
 }

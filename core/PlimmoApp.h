@@ -88,6 +88,16 @@ public:
     void CheckDailyReward();
     // The featured-slime statistics, after a featured catalogue slime closed.
     void PostFeaturedApp();
+    void MakeCommunitySlimes(const PlimmoJsonOwnResponse& slime, bool isCommunity);
+    void LikeOrDislike(const PlimmoJsonOwnResponse& slime, bool like);
+    // editors not 0: the editor's picks; pages count from 0.
+    void GetCommunitySlimes(int page, int editors);
+    void ChangeUsername(const std::string& name);
+    void SocialLogin(const std::string& fbID, const std::string& accessToken);
+    // `user`: the chat friend row that takes the name.
+    void GetFBUserName(const std::string& fbID, engine::GameObject* user);
+    // `button`: the share button asking (none: the share sheet).
+    void ShareByMessage(engine::GameObject* button);
 
     // How many times InitingApp ran to its end since the root was created.
     int initingAppCompletions() const { return initCompletions_; }

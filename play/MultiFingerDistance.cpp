@@ -191,15 +191,19 @@ void MultiFingerDistance::GrabAndTear(engine::Actor& body) {
         const engine::Vector2 fromRest = xy - Xy(OriginalPos[static_cast<std::size_t>(p)]);
         const bool torn = glm::dot(fromRest, fromRest) > stretch2;
         // A particle of inverse mass 0 is part of the slime's fixed frame (a sheet's border): a finger
-        // would carry it off, and nothing would bring it back.
-        const bool fixed = !AddedParts.Contains(p) && body.InverseMass(p) <= 0.0f;
+        // would carry it off, and nothing would bring it back. Asked only of a particle a finger reaches
+        // (most are out of reach), as it stood before this particle's grips: held, it is not fixed.
+        enum class Fixed { No, Yes, Unknown } fixed = AddedParts.Contains(p) ? Fixed::No : Fixed::Unknown;
         for (Grip& grip : grips_) {
             const engine::Vector2 toAnchor = xy - grip.point;
-            if (!fixed && glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p)) {
-                if (springy) ToReturn.Remove(p);
-                AddedParts.Add(p);
-                wsPos = engine::Vector3(position.x, position.y, PushDistance);
-                grip.handle->AddParticle(p, wsPos, body.InverseMass(p));
+            if (glm::dot(toAnchor, toAnchor) < reach2 && grip.enabled && !AddedParts.Contains(p)) {
+                if (fixed == Fixed::Unknown) fixed = body.InverseMass(p) <= 0.0f ? Fixed::Yes : Fixed::No;
+                if (fixed == Fixed::No) {
+                    if (springy) ToReturn.Remove(p);
+                    AddedParts.Add(p);
+                    wsPos = engine::Vector3(position.x, position.y, PushIn ? PushDistance : position.z);
+                    grip.handle->AddParticle(p, wsPos, body.InverseMass(p));
+                }
             }
             if (torn) {
                 grip.handle->RemoveParticle(p);

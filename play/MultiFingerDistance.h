@@ -63,6 +63,11 @@ public:
     float StrechDistance = 1.8f;
     // World z at which grabbed particles are pinned.
     float PushDistance = 1.2f;
+    // Pin grabbed particles at PushDistance (a thin sheet is pressed in under the finger). A body's
+    // template turns it off: its particles fill the slime's whole depth, and pinning all of them at one z
+    // would squash the body flat under the finger and leave them there; a body is held at the depth of
+    // each particle instead, and moves only across the screen.
+    bool PushIn = true;
     float SpeedOfReturn = 1.0f;
     // Springy: set by the grab routine, true for a FullScreen slime.
     bool ShouldIComeBack = false;

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteLoader.h"
+#include "online/BackendClient.h"
 #include "play/PlimmoController.h"
 #include "scenes/MainSceneUi.h"
 #include "scenes/SceneResources.h"
@@ -85,6 +86,7 @@ void BuildMainScene(engine::World& world, const MainSceneOptions& options) {
     world.CreateObject("CanvasPickerHolder", &colorCanvas);
 
     auto& app = root.AddComponent<PlimmoApp>();
+    root.AddComponent<BackendClient>();
     app.clearPrefs = false;
     app.view = &ui;
     app.model = &scene;

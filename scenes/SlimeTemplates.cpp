@@ -116,6 +116,7 @@ void BuildSlime(engine::GameObject& root, const ShapeEntry& entry, TextureShelf&
     }
     auto& grab = root.AddComponent<MultiFingerDistance>();
     grab.ThisSlimeType = entry.body == SlimeBody::ShapeBody ? SlimeType::Shape : SlimeType::FullScreen;
+    grab.PushIn = entry.body != SlimeBody::ShapeBody;
     grab.SolverSettings = CatalogueSolverSettings(walls);
 }
 
@@ -126,8 +127,9 @@ std::vector<ShapeTemplate> RegisterSlimeTemplates(engine::World& world, const en
     std::vector<ShapeTemplate> shapes;
     for (const ShapeEntry& entry : ShapeCatalogue::Entries()) {
         const std::string path = "Shapes/" + std::string(entry.name);
-        engine::Template prefab(
-            path, [&entry, textures, walls](engine::GameObject& root) { BuildSlime(root, entry, *textures, walls); });
+        engine::Template prefab(path, [&entry, textures, walls](engine::GameObject& root) {
+            BuildSlime(root, entry, *textures, walls);
+        });
         world.Templates().Register(path, prefab);
         shapes.push_back({prefab, std::string(entry.Category)});
     }

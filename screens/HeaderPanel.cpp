@@ -178,7 +178,7 @@ engine::Routine HeaderPanel::FadeBetweenImages(int aim) {
     const std::pair<engine::Ref<engine::Image>, int> images[] = {{redH, 2}, {purpleH, 0}, {rainbowH, 1}};
     float elapsed = 0;
     while (elapsed < kFadeSeconds) {
-        elapsed += world().time().deltaTime();
+        elapsed += world().time().unscaledDeltaTime();
         const float t = std::min(elapsed / kFadeSeconds, 1.0f);
         for (const auto& [image, own] : images) {
             if (!image) continue;

@@ -44,7 +44,7 @@ engine::Routine LerpPages::Slide(int from, int to, bool left) {
         const float f = t / kSlideSeconds;
         if (old) old->SetAnchoredPosition(Toward(old->anchoredPosition(), away, f));
         if (next) next->SetAnchoredPosition(Toward(next->anchoredPosition(), {0, 0}, f));
-        t += world().time().deltaTime();
+        t += world().time().unscaledDeltaTime();
         co_await engine::NextFrame{};
     }
     if (next) next->SetAnchoredPosition({0, 0});

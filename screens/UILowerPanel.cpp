@@ -49,7 +49,7 @@ engine::Routine UILowerPanel::Slide(int selected) {
     while (t < kSlideSeconds) {
         PaintTabs(selected, t / kSlideSeconds);
         if (t > kSlideSeconds / 2) SetAvoidError(false);
-        t += world().time().deltaTime();
+        t += world().time().unscaledDeltaTime();
         co_await engine::NextFrame{};
     }
 }

@@ -2,6 +2,8 @@
 
 #include "server/BackendEndpoints.h"
 #include "server/CuratedContentFile.h"
+#include "server/DatabaseAddress.h"
+#include "server/PostgresStorage.h"
 #include "server/SqliteStorage.h"
 
 #include <algorithm>
@@ -39,13 +41,20 @@ bool Backend::Start(std::string& error) {
 }
 
 bool Backend::OpenStore(std::string& error) {
-    std::error_code made;
-    std::filesystem::create_directories(setup_.options.dataDir, made);
+    const BackendOptions& o = setup_.options;
+    // Requests hold a connection only for one operation, so a few serve many threads.
+    int connections = std::min(o.threads, kMaxStoreConnections);
     try {
-        // Requests hold a connection only for one operation, so a few serve many threads.
-        int connections = std::min(setup_.options.threads, kMaxStoreConnections);
-        storage_ = std::make_unique<SqliteStorage>(SqliteStorageOptions{
-            setup_.options.dataDir / kStoreFileName, connections, setup_.syncEveryCommit});
+        if (!o.database.empty()) {
+            error = DatabaseAddressProblem(o.database, engine::Environment::Process());
+            if (!error.empty()) return false;
+            storage_ = std::make_unique<PostgresStorage>(PostgresStorageOptions{o.database, connections});
+            return true;
+        }
+        std::error_code made;
+        std::filesystem::create_directories(o.dataDir, made);
+        storage_ = std::make_unique<SqliteStorage>(
+            SqliteStorageOptions{o.dataDir / kStoreFileName, connections, setup_.syncEveryCommit});
     } catch (const StorageError& e) {
         error = e.what();
         return false;

@@ -37,6 +37,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
     static const std::map<std::string, Reader, std::less<>> readers = {
         {"--listen", ReadListen},
         {"--data", [](std::string_view v, BackendOptions& o) { return !(o.dataDir = v).empty(); }},
+        {"--database", [](std::string_view v, BackendOptions& o) { return !(o.database = v).empty(); }},
         {"--cert", [](std::string_view v, BackendOptions& o) { return !(o.certFile = v).empty(); }},
         {"--key", [](std::string_view v, BackendOptions& o) { return !(o.keyFile = v).empty(); }},
         {"--content", [](std::string_view v, BackendOptions& o) { return !(o.contentFile = v).empty(); }},
@@ -74,7 +75,8 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
 }
 
 std::string CheckedTogether(const BackendOptions& options) {
-    if (options.dataDir.empty()) return "--data DIR is required";
+    if (options.dataDir.empty() && options.database.empty())
+        return "--data DIR or --database ADDRESS is required";
     if (options.certFile.empty() != options.keyFile.empty()) return "--cert and --key go together";
     if (!options.UsesTls() && !IsLoopbackHost(options.host))
         return "plain http is served on loopback only: give --cert and --key to listen on " + options.host;
@@ -106,7 +108,8 @@ std::optional<BackendOptions> ParseBackendOptions(const std::vector<std::string>
 }
 
 std::string BackendUsage() {
-    return "usage: plimmo-backend --listen HOST:PORT --data DIR [--cert FILE --key FILE] [--threads N]\n"
+    return "usage: plimmo-backend --listen HOST:PORT (--data DIR | --database ADDRESS)\n"
+           "                      [--cert FILE --key FILE] [--threads N]\n"
            "                      [--content FILE] [--max-body BYTES] [--daily-coins N] [--share-link TEXT]\n"
            "                      [--set name=value]...\n";
 }

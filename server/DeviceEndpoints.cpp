@@ -1,5 +1,8 @@
 #include "server/BackendEndpoints.h"
+#include "server/BackendLog.h"
 #include "server/BodyReader.h"
+
+#include <string>
 
 namespace plimmo::server {
 
@@ -18,6 +21,7 @@ ReplyRecord Register(BackendServices& services, const BackendRequest& request) {
     reader.Text("facebook_id", kMaxAccountIdBytes);
     if (!reader.Ok()) return reader.Refusal();
     services.storage.RegisterDevice(request.deviceId, name, request.nowMs);
+    LogBackendInfo("a device registered");
     return ReplyRecord::Success();
 }
 
@@ -38,6 +42,7 @@ ReplyRecord LocalPush(BackendServices& services, const BackendRequest& request) 
     engine::json::Value list = engine::json::Value::array();
     for (const PushWindow& window : services.storage.PushWindows())
         list.push_back(PushDataOf(window));
+    LogBackendInfo("the notification schedule went to a device: " + std::to_string(list.size()) + " windows");
     return ReplyRecord::Success(JsonText(list));
 }
 

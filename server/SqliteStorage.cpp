@@ -110,7 +110,8 @@ std::vector<std::string> ReadRecords(SqliteConnection& db, const char* sql) {
 } // namespace
 
 SqliteStorage::SqliteStorage(const SqliteStorageOptions& options)
-    : pool_(options.file, options.syncEveryCommit, options.connections) {
+    : pool_([options] { return std::make_unique<SqliteConnection>(options.file, options.syncEveryCommit); },
+            options.connections) {
     auto db = pool_.Acquire();
     detail::CreateSqliteSchema(*db);
 }

@@ -3,8 +3,9 @@
 // pool of connections. Every value reaches SQL as a bound parameter.
 
 #include "server/Storage.h"
+#include "server/detail/ConnectionPool.h"
 #include "server/detail/DeviceCache.h"
-#include "server/detail/SqliteConnectionPool.h"
+#include "server/detail/SqliteConnection.h"
 
 #include <filesystem>
 
@@ -53,7 +54,7 @@ public:
     std::vector<std::string> Categories() override;
 
 private:
-    detail::SqliteConnectionPool pool_;
+    detail::ConnectionPool<detail::SqliteConnection> pool_;
     detail::DeviceCache devices_;
 };
 

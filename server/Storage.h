@@ -1,6 +1,6 @@
 #pragma once
 // Everything the backend keeps, behind one interface, so the store can be SQLite in one file (the
-// default) or, later, a database server shared by several stateless backends. Each operation is one
+// default) or a PostgreSQL database shared by several stateless backends. Each operation is one
 // transaction: a write has committed when the call returns, so a reply is only sent for a change that
 // is kept. Operations may be called from any thread at once.
 //

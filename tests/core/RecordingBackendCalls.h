@@ -27,6 +27,23 @@ public:
     }
     void CheckDailyReward() override { calls.push_back("CheckDailyReward"); }
     void PostFeaturedApp() override { calls.push_back("PostFeaturedApp"); }
+    void MakeCommunitySlimes(const PlimmoJsonOwnResponse& slime, bool isCommunity) override {
+        calls.push_back("MakeCommunitySlimes " + slime.ID + (isCommunity ? " on" : " off"));
+    }
+    void LikeOrDislike(const PlimmoJsonOwnResponse& slime, bool like) override {
+        calls.push_back("LikeOrDislike " + slime.ID + (like ? " like" : " dislike"));
+    }
+    void GetCommunitySlimes(int page, int editors) override {
+        calls.push_back("GetCommunitySlimes " + std::to_string(page) + " " + std::to_string(editors));
+    }
+    void ChangeUsername(const std::string& name) override { calls.push_back("ChangeUsername " + name); }
+    void SocialLogin(const std::string& fbID, const std::string&) override {
+        calls.push_back("SocialLogin " + fbID);
+    }
+    void GetFBUserName(const std::string& fbID, engine::GameObject*) override {
+        calls.push_back("GetFBUserName " + fbID);
+    }
+    void ShareByMessage(engine::GameObject*) override { calls.push_back("ShareByMessage"); }
 
     std::vector<std::string> calls;
     std::vector<PlimmoJson> uploads;

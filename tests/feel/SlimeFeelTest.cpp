@@ -182,40 +182,38 @@ constexpr Gesture kGestures[] = {Gesture::Tap, Gesture::Drag, Gesture::FlingToCo
 constexpr const char* kBodies[] = {"Heart", "BasketBall", "Earth"};
 constexpr const char* kSheets[] = {"Slimy1", "SlimeMulti1", "Flowy1", "Liquid1", "ChristmasPattern"};
 
-// What the current soft-body package already gives.
-std::vector<Case> Passing() {
-    std::vector<Case> cases;
-    for (const char* sheet : kSheets) {
-        cases.push_back({sheet, Gesture::Tap, kInView | kBack | kNoPinDepth});
-        cases.push_back({sheet, Gesture::Drag, kInView | kBack | kNoPinDepth});
-        cases.push_back({sheet, Gesture::FlingToCorner, kBack | kNoPinDepth});
-        cases.push_back({sheet, Gesture::Pinch, kInView | kBack | kNoPinDepth});
-    }
-    for (const char* ball : {"BasketBall", "Earth"})
-        for (Gesture g : kGestures)
-            cases.push_back({ball, g, kVolume});
-    return cases;
-}
+constexpr unsigned kEverything = kInView | kStill | kSmooth | kNoPinDepth | kVolume;
 
-// What waits for the soft-body package's rework:
-// - sheets kStill: the sheet's own rest pull (the app's return velocity alone leaves a pinned patch
-//   creeping back for longer than 2 s);
-// - kInView: the walls at the visible frame and the depth limits (a fling carries a sheet past its box
-//   and throws a body off the screen);
-// - bodies kStill, kNoPinDepth and the Heart's kVolume: pins that do not fling (a grip draws particles
-//   through the body to the pin depth in one step, and they leave with its speed), inverse mass 0
-//   while pinned;
-// - bodies kSmooth: the trilinear embedding of the surface in the particle lattice (a pulled body
-//   shows creases from its skin).
-std::vector<Case> AwaitingPackage() {
+// What the soft-body package and the grab give now.
+std::vector<Case> Passing() {
     std::vector<Case> cases;
     for (const char* sheet : kSheets)
         for (Gesture g : kGestures)
-            cases.push_back({sheet, g, kStill | (g == Gesture::FlingToCorner ? kInView : 0u)});
+            cases.push_back({sheet, g, kInView | kStill | kBack | kNoPinDepth});
+    for (const char* body : kBodies)
+        for (Gesture g : kGestures) {
+            const bool heartTap = body == kBodies[0] && g == Gesture::Tap;
+            cases.push_back(
+                {body, g,
+                 heartTap ? kEverything : kInView | kVolume | (g == Gesture::FlingToCorner ? 0u : kStill)});
+        }
+    return cases;
+}
+
+// What the bodies still lack (every check of every body case, so that a case passes here only whole):
+// - kSmooth on a pinch: the two grips end closer together than their reach, so the particles they hold
+//   pass through each other and the slime squeezed between them folds into a thin fin; on a fling the
+//   finger ploughs through the body (each particle torn loose at the stretch distance, the next one
+//   taken), folding the front over; on a drag against the walls the flattened side meets the rest at an
+//   edge a little sharper than the limit;
+// - kNoPinDepth on the balls: a ball is deeper than the pin depth, and a layer of its lattice rests
+//   there (the grips hold each particle of a body at its own depth, so none is pinned there);
+// - kStill after a fling: the flow of the plough-marked body takes longer than 2 s to stop.
+std::vector<Case> AwaitingPackage() {
+    std::vector<Case> cases;
     for (const char* body : kBodies)
         for (Gesture g : kGestures)
-            cases.push_back(
-                {body, g, kInView | kStill | kSmooth | kNoPinDepth | (body == kBodies[0] ? kVolume : 0u)});
+            cases.push_back({body, g, kEverything});
     return cases;
 }
 

@@ -129,6 +129,38 @@ TEST(MultiFingerDistanceGrab, AFingerOnAPinnedBorderLeavesTheBorderWhereItIs) {
     }
 }
 
+TEST(MultiFingerDistanceGrab, AGripThatDoesNotPushInCarriesABodyAcrossTheScreenAtEachParticlesOwnDepth) {
+    SlimeRig rig;
+    const engine::TriangleMesh bar = SlimeRig::BarMesh();
+    MultiFingerDistance& grab = rig.AddSlime(SlimeRig::PlasticBar(bar), SlimeType::Shape);
+    grab.PushIn = false;
+    rig.StartGrabbing();
+    const std::vector<Vector3> rest(rig.Positions().begin(), rig.Positions().end());
+    rig.PlaceFinger(0, {0.6f, 0.0f});
+    rig.SetFingerOn(0, true);
+    rig.world.RunFrames(1);
+    ASSERT_GT(rig.handles[0]->heldCount(), 0);
+    // The finger sits in the plane z = 0: a held point's depth is its offset's.
+    for (const auto& held : rig.handles[0]->handle()->HeldParticles())
+        EXPECT_FLOAT_EQ(held.offset.z, rest[held.index].z) << "particle " << held.index;
+
+    rig.DragFinger(0, {1.2f, 0.4f}, 20);
+    float nearest = 1e9f, furthest = -1e9f;
+    for (int p : grab.AddedParts) {
+        nearest = std::min(nearest, rig.Positions()[p].z);
+        furthest = std::max(furthest, rig.Positions()[p].z);
+    }
+    // The bar is a unit deep: the held part keeps that depth rather than being squashed onto one plane.
+    EXPECT_GT(furthest - nearest, 0.8f);
+    rig.LiftFinger(0);
+    rig.world.RunFrames(60);
+    float deepest = 0.0f;
+    for (const Vector3& p : rest)
+        deepest = std::max(deepest, std::abs(p.z));
+    for (const Vector3& p : rig.Positions())
+        EXPECT_LE(std::abs(p.z), deepest + 0.05f) << "the grip moved the bar in depth";
+}
+
 // ---- tearing
 
 struct TearCase {

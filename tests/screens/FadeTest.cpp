@@ -121,6 +121,13 @@ TEST_F(FadeTest, WithTheGameTimeStoppedAnOpenAndACloseStillComplete) {
     ExpectClearAndUnlocked();
     EXPECT_FALSE(s.Shown("InGamePanel"));
     EXPECT_FALSE(s.ui().slimeOpen());
+
+    // The tab bar and page slides of the close run on real time too, so once they end nothing holds the
+    // next open.
+    s.RunFrames(60);
+    OpenCard(kFree);
+    ASSERT_TRUE(s.RunUntil([&] { return s.ui().inGame() && !FadeShown(); }, 120));
+    ExpectClearAndUnlocked();
 }
 
 } // namespace

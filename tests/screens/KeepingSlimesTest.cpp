@@ -43,6 +43,11 @@ struct Launch {
         store->SetInt(StoreKeys::FBMulti, 0);
         s->Start({}, slimeView);
         s->RunFrames(60);
+        // The scene's backend client gives way to the recording one.
+        if (auto* client =
+                dynamic_cast<engine::Component*>(s->app().gameObject().GetComponent<BackendCalls>()))
+            s->world.Destroy(*client);
+        s->RunFrames(1);
         backend = &s->app().gameObject().AddComponent<RecordingBackendCalls>();
         // Pictures of the data folder are read through their "file://" addresses.
         engine::HttpClient::Install(s->world, std::make_shared<engine::CurlHttpClient>());

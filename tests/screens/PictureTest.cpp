@@ -1,45 +1,18 @@
 // What a person sees: the landing screen and an opened slime, drawn headless with the real renderer
 // and saved as PNG files beside the test program (landing.png, slime.png). Skipped without EGL.
 
-#include "engine/render/GlRenderer.h"
-#include "engine/render/HeadlessContext.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "screens/AppUIManager.h"
-#include "tests/screens/ScreensWorld.h"
-#include "tests/support/HeadlessGl.h"
+#include "tests/screens/ScreensPictureTest.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace plimmo::test {
 namespace {
 
-constexpr engine::Vector2Int kSize{562, 1218};
-
-class PictureTest : public ::testing::Test {
+class PictureTest : public ScreensPictureTest<PictureTest> {
 protected:
-    static void SetUpTestSuite() { context_ = engine::test::HeadlessGl::MakeContext(kSize, skipReason_); }
-    static void TearDownTestSuite() { context_.reset(); }
-
-    void SetUp() override {
-        if (!context_) GTEST_SKIP() << skipReason_;
-        renderer_ = engine::test::HeadlessGl::AttachRenderer(s_.world, *context_, kSize, 4);
-        ASSERT_NE(renderer_, nullptr);
-        s_.input->SetScreen(kSize.x, kSize.y, 160);
-    }
-
-    engine::Texture2D Frame() {
-        auto frame = renderer_->ReadFramePixels();
-        EXPECT_TRUE(frame.has_value());
-        return frame ? *frame : engine::Texture2D();
-    }
-    void Save(const char* name) {
-        const auto file = std::filesystem::current_path() / name;
-        EXPECT_TRUE(engine::Screenshot::SaveFramePng(*renderer_, file));
-        std::printf("picture: %s\n", file.string().c_str());
-    }
     // A point given in fractions of the frame (0, 0 bottom-left).
     static engine::Color32 At(const engine::Texture2D& frame, float x, float y) {
         return frame.GetPixel32(static_cast<int>(x * (frame.width() - 1)),
@@ -56,11 +29,6 @@ protected:
             }
         return static_cast<float>(blue) / static_cast<float>(all);
     }
-
-    static inline std::unique_ptr<engine::HeadlessContext> context_;
-    static inline std::string skipReason_;
-    std::shared_ptr<engine::GlRenderer> renderer_;
-    ScreensWorld s_;
 };
 
 TEST_F(PictureTest, TheLandingScreenShowsTheHeaderTheCategoryRowsAndTheTabBar) {
@@ -68,8 +36,7 @@ TEST_F(PictureTest, TheLandingScreenShowsTheHeaderTheCategoryRowsAndTheTabBar) {
     s_.store->SetInt("FBMulti", 0); // lands on home without the welcome slime
     s_.Start();
     s_.RunFrames(60); // the tab bar's slide ends
-    Save("landing.png");
-    const engine::Texture2D frame = Frame();
+    const engine::Texture2D frame = Frame("landing.png");
     ASSERT_EQ(frame.width(), kSize.x);
     EXPECT_TRUE(Purplish(At(frame, 0.5f, 0.97f))) << "the header";
     const engine::Color32 bar = At(frame, 0.02f, 0.02f);
@@ -84,8 +51,7 @@ TEST_F(PictureTest, TheWelcomeSlimeSitsInTheMiddleOfTheScreenUnderTheInGameHeade
     s_.Start();
     ASSERT_TRUE(s_.RunUntil([&] { return s_.ui().inGame() && !s_.ui()._fadeImage->enabled(); }));
     s_.RunFrames(30);
-    Save("slime.png");
-    const engine::Texture2D frame = Frame();
+    const engine::Texture2D frame = Frame("slime.png");
     // The planet's oceans fill much of the middle and nothing of the space near the bottom.
     EXPECT_GT(ShareOfOcean(frame, 0.5f), 0.15f) << "the planet in the middle";
     EXPECT_LT(ShareOfOcean(frame, 0.12f), 0.05f) << "space below it";

@@ -28,6 +28,9 @@ TEST(BackendOptions, ReadsTheAddressFolderAndLimits) {
     ASSERT_TRUE(v6);
     EXPECT_EQ(v6->host, "::1");
     EXPECT_EQ(v6->port, 8080);
+    auto shared = Parse({"--database", "postgresql://plimmo@127.0.0.1/plimmo"});
+    ASSERT_TRUE(shared) << "a database stands in for the data folder";
+    EXPECT_EQ(shared->database, "postgresql://plimmo@127.0.0.1/plimmo");
 }
 
 TEST(BackendOptions, PlainHttpStaysOnLoopback) {
@@ -50,7 +53,8 @@ TEST(BackendOptions, PlainHttpStaysOnLoopback) {
 
 TEST(BackendOptions, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--listen", "127.0.0.1:1"},                    // no --data
+        {"--listen", "127.0.0.1:1"}, // neither --data nor --database
+        {"--listen", "127.0.0.1:1", "--database", ""},
         {"--data", "d", "--listen", "127.0.0.1:70000"}, // port out of range
         {"--data", "d", "--listen", "127.0.0.1"},       // no port
         {"--data", "d", "--threads", "0"},

@@ -2,6 +2,7 @@
 // the key each page hands out, with the asker's own likes marked.
 
 #include "tests/server/RunningBackend.h"
+#include "tests/server/StoreTest.h"
 #include "tests/server/TestRecords.h"
 
 #include <algorithm>
@@ -19,9 +20,11 @@ struct Shared {
     std::int64_t createdMs;
 };
 
-class CommunityPages : public ::testing::Test {
+class CommunityPages : public StoreTest {
 protected:
     void SetUp() override {
+        StoreTest::SetUp();
+        if (IsSkipped()) return;
         for (int i = 0; i < 4; ++i) {
             likers.push_back(backend.Device("liker-" + std::to_string(i)));
             ASSERT_EQ(likers.back().Register().Status(), 200);
@@ -95,14 +98,14 @@ protected:
         return ids;
     }
 
-    RunningBackend backend;
+    RunningBackend backend{{.store = GetParam()}};
     std::vector<BackendClient> likers;
     std::vector<BackendClient> authors;
     std::vector<Shared> shared;
     std::vector<std::string> privateIds;
 };
 
-TEST_F(CommunityPages, PagesOfSixGoByLikesThenNewestWithoutGapsOrRepeats) {
+TEST_P(CommunityPages, PagesOfSixGoByLikesThenNewestWithoutGapsOrRepeats) {
     std::vector<Value> pages = AllPages(likers[0]);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0]["slimes"].size(), 6u);
@@ -116,7 +119,7 @@ TEST_F(CommunityPages, PagesOfSixGoByLikesThenNewestWithoutGapsOrRepeats) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0);
 }
 
-TEST_F(CommunityPages, EachAskerSeesItsOwnLikes) {
+TEST_P(CommunityPages, EachAskerSeesItsOwnLikes) {
     std::set<std::string> likedByFirst;
     for (const Shared& s : shared)
         if (s.likes >= 1) likedByFirst.insert(s.id);
@@ -128,7 +131,7 @@ TEST_F(CommunityPages, EachAskerSeesItsOwnLikes) {
             EXPECT_EQ(slime["is_liked_by_me"], 0);
 }
 
-TEST_F(CommunityPages, LikesCountOncePerUserAndCanBeTakenBack) {
+TEST_P(CommunityPages, LikesCountOncePerUserAndCanBeTakenBack) {
     const Shared& top = shared.back(); // slime 16: no likes yet
     ASSERT_EQ(top.likes, 0);
     for (int i = 0; i < 2; ++i)
@@ -150,7 +153,7 @@ TEST_F(CommunityPages, LikesCountOncePerUserAndCanBeTakenBack) {
               404);
 }
 
-TEST_F(CommunityPages, AuthorsShowByNameAndUserIdNeverByDevice) {
+TEST_P(CommunityPages, AuthorsShowByNameAndUserIdNeverByDevice) {
     BackendReply reply = likers[0].Call("slimes/getCommunitySlimes", {{"page", 0}});
     Value slimes = reply.Data()["slimes"];
     for (const Value& slime : slimes) {
@@ -163,7 +166,7 @@ TEST_F(CommunityPages, AuthorsShowByNameAndUserIdNeverByDevice) {
         EXPECT_EQ(reply.record->dump().find(author.DeviceId()), std::string::npos);
 }
 
-TEST_F(CommunityPages, AWithdrawnSlimeLeavesThePages) {
+TEST_P(CommunityPages, AWithdrawnSlimeLeavesThePages) {
     const Shared& withdrawn = shared.front();
     BackendClient& author = authors[0]; // slime 0
     ASSERT_EQ(
@@ -178,7 +181,7 @@ TEST_F(CommunityPages, AWithdrawnSlimeLeavesThePages) {
         404);
 }
 
-TEST_F(CommunityPages, EditorsPicksArePagedTheSameWay) {
+TEST_P(CommunityPages, EditorsPicksArePagedTheSameWay) {
     std::vector<std::int64_t> picks;
     std::vector<std::string> expected;
     std::vector<std::string> order = ExpectedOrder();
@@ -193,7 +196,7 @@ TEST_F(CommunityPages, EditorsPicksArePagedTheSameWay) {
     EXPECT_EQ(IdsOf(pages), expected);
 }
 
-TEST_F(CommunityPages, APageAfterADeletedSlimeIsEmpty) {
+TEST_P(CommunityPages, APageAfterADeletedSlimeIsEmpty) {
     Value first = likers[0].Call("slimes/getCommunitySlimes", {{"page", 0}}).Data();
     std::string last = first["slimes"][5]["_id"];
     std::int64_t next = first["next_page"];
@@ -205,6 +208,8 @@ TEST_F(CommunityPages, APageAfterADeletedSlimeIsEmpty) {
     EXPECT_TRUE(after["slimes"].empty());
     EXPECT_EQ(after["has_next"], "false");
 }
+
+PLIMMO_ON_EVERY_STORE(CommunityPages);
 
 } // namespace
 } // namespace plimmo::server::test

@@ -2,6 +2,8 @@
 
 #include "tests/server/BackendProcess.h"
 #include "tests/server/RunningBackend.h"
+#include "tests/server/StoreTest.h"
+#include "tests/server/TestPostgres.h"
 #include "tests/server/TestRecords.h"
 
 #include <atomic>
@@ -20,12 +22,15 @@ constexpr int kUploaders = 6;
 constexpr int kMaxUploadsEach = 150;
 constexpr std::size_t kAnsweredBeforeKill = 40;
 
-TEST(CrashRestart, EverySlimeAnsweredBeforeAKillIsKeptOnce) {
+class CrashRestart : public StoreTest {};
+
+TEST_P(CrashRestart, EverySlimeAnsweredBeforeAKillIsKeptOnce) {
     engine::test::TempDataFolder folder;
+    const std::string database = GetParam() == StoreKind::Postgres ? TestPostgres::FreshDatabase() : "";
     std::set<std::string> answered;
     std::mutex answeredMutex;
     {
-        BackendProcess backend(folder.Path());
+        BackendProcess backend(folder.Path(), database);
         ASSERT_EQ(BackendClient(backend.Port(), "device-a", TestCipher()).Register().Status(), 200);
         std::vector<std::thread> uploaders;
         for (int t = 0; t < kUploaders; ++t)
@@ -57,7 +62,7 @@ TEST(CrashRestart, EverySlimeAnsweredBeforeAKillIsKeptOnce) {
     ASSERT_LT(answered.size(), static_cast<std::size_t>(kUploaders * kMaxUploadsEach))
         << "the kill came too late";
 
-    BackendProcess restarted(folder.Path());
+    BackendProcess restarted(folder.Path(), database);
     BackendClient device(restarted.Port(), "device-a", TestCipher());
     auto storedIds = [&] {
         std::multiset<std::string> ids;
@@ -76,6 +81,8 @@ TEST(CrashRestart, EverySlimeAnsweredBeforeAKillIsKeptOnce) {
     EXPECT_EQ(storedIds(), stored);
     EXPECT_EQ(restarted.Terminate(), 0);
 }
+
+PLIMMO_ON_EVERY_STORE(CrashRestart);
 
 } // namespace
 } // namespace plimmo::server::test

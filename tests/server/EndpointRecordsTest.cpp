@@ -2,6 +2,7 @@
 
 #include "server/BackendEndpoints.h"
 #include "tests/server/RunningBackend.h"
+#include "tests/server/StoreTest.h"
 #include "tests/server/TestRecords.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@ namespace {
 
 using engine::json::Value;
 
-class EndpointRecords : public ::testing::Test {
+class EndpointRecords : public StoreTest {
 protected:
     void SetUp() override {
+        StoreTest::SetUp();
+        if (IsSkipped()) return;
         backend.Store().ReplaceCurated(
             {.pushWindows =
                  std::vector<PushWindow>{{1'767'225'600'000, 1'769'904'000'123, 3, "free slime", 1}},
@@ -33,13 +36,13 @@ protected:
             200);
     }
 
-    RunningBackend backend;
+    RunningBackend backend{{.store = GetParam()}};
     BackendClient owner = backend.Device("device-owner");
     BackendClient friendDevice = backend.Device("device-friend");
     std::string slimeId;
 };
 
-TEST_F(EndpointRecords, EachPathAnswersItsRecord) {
+TEST_P(EndpointRecords, EachPathAnswersItsRecord) {
     constexpr const char* kNoData = "";
     constexpr const char* kCommunity =
         "{status:i,error:{code:i,msg:s},slimes:[slime],has_next:s,next_page:i}";
@@ -89,7 +92,7 @@ TEST_F(EndpointRecords, EachPathAnswersItsRecord) {
     }
 }
 
-TEST_F(EndpointRecords, EveryPathOfTheProtocolIsServed) {
+TEST_P(EndpointRecords, EveryPathOfTheProtocolIsServed) {
     RefusingSignInCheck refusing;
     BackendServices services{backend.Store(), refusing, {}};
     std::vector<std::string> expected = {"devices/init/",
@@ -118,14 +121,14 @@ TEST_F(EndpointRecords, EveryPathOfTheProtocolIsServed) {
     EXPECT_EQ(MakeBackendEndpoints(services).Paths(), expected);
 }
 
-TEST_F(EndpointRecords, InvitationsAndPresenceAreLeftToTheChatService) {
+TEST_P(EndpointRecords, InvitationsAndPresenceAreLeftToTheChatService) {
     for (const char* path : {"devices/invite_user", "devices/invite_reply", "devices/online"}) {
         BackendReply reply = owner.Call(path, {{"facebook_id", "fb-1"}, {"invitation", "x"}});
         EXPECT_EQ(reply.Status(), 501) << path;
     }
 }
 
-TEST_F(EndpointRecords, OwnAndCommunitySlimesKeepTheRecordsKeyOrder) {
+TEST_P(EndpointRecords, OwnAndCommunitySlimesKeepTheRecordsKeyOrder) {
     owner.Call("slimes/update_is_community", {{"_id", slimeId}, {"is_community", 1}, {"editors_pick", 0}});
     Value own = owner.Call("slimes/own", Value::object()).Data()[0];
     std::vector<std::string> ownKeys = SlimeContentKeys();
@@ -145,7 +148,7 @@ TEST_F(EndpointRecords, OwnAndCommunitySlimesKeepTheRecordsKeyOrder) {
     EXPECT_EQ(community["is_community"], 1);
 }
 
-TEST_F(EndpointRecords, LocalPushWindowsKeepTheirMilliseconds) {
+TEST_P(EndpointRecords, LocalPushWindowsKeepTheirMilliseconds) {
     Value window = owner.Call("devices/notifications/", {{"device_name", "Pixel"}}).Data()[0];
     EXPECT_DOUBLE_EQ(window["start_date"].get<double>(), 1'767'225'600.0);
     EXPECT_DOUBLE_EQ(window["end_date"].get<double>(), 1'769'904'000.123);
@@ -153,7 +156,7 @@ TEST_F(EndpointRecords, LocalPushWindowsKeepTheirMilliseconds) {
     EXPECT_EQ(window["type"], 1);
 }
 
-TEST_F(EndpointRecords, TheDailyRewardIsGrantedOncePerDay) {
+TEST_P(EndpointRecords, TheDailyRewardIsGrantedOncePerDay) {
     struct Step {
         std::int64_t advanceMs;
         bool canClaim;
@@ -168,7 +171,7 @@ TEST_F(EndpointRecords, TheDailyRewardIsGrantedOncePerDay) {
     }
 }
 
-TEST_F(EndpointRecords, UserNamesCarryTheUserIdNeverTheDeviceId) {
+TEST_P(EndpointRecords, UserNamesCarryTheUserIdNeverTheDeviceId) {
     Value user = owner.Call("user/update", {{"username", "Blobby"}}).Data()["user"];
     std::string id = user["_id"];
     EXPECT_EQ(user["username"], "Blobby#" + id);
@@ -186,7 +189,7 @@ TEST_F(EndpointRecords, UserNamesCarryTheUserIdNeverTheDeviceId) {
         EXPECT_EQ(owner.Call("user/update", {{"username", c.name}}).Status(), c.status) << c.name;
 }
 
-TEST_F(EndpointRecords, SignInNeedsAProofAndJoinsTheAccountsUser) {
+TEST_P(EndpointRecords, SignInNeedsAProofAndJoinsTheAccountsUser) {
     EXPECT_EQ(owner.Call("user/socialLogin", {{"facebook_id", "fb-1"}, {"facebook_access_token", "guess"}})
                   .Status(),
               401);
@@ -200,7 +203,7 @@ TEST_F(EndpointRecords, SignInNeedsAProofAndJoinsTheAccountsUser) {
     EXPECT_EQ(owner.Call("getUserinfoByFacebookId", {{"facebook_id", "nobody"}}).Status(), 404);
 }
 
-TEST_F(EndpointRecords, StatisticsAddUpAndTakeTheAppsTextCount) {
+TEST_P(EndpointRecords, StatisticsAddUpAndTakeTheAppsTextCount) {
     // The app's fixed default entry writes its count as text.
     Value fallback = Value::parse(R"([{"identifier": "fruitsslime-WaterMelon", "used_count": "0"}])");
     ASSERT_EQ(owner.Call("stats", fallback).Status(), 200);
@@ -216,6 +219,8 @@ TEST_F(EndpointRecords, StatisticsAddUpAndTakeTheAppsTextCount) {
     EXPECT_EQ(stats[1].identifier, "fruitsslime-WaterMelon");
     EXPECT_TRUE(backend.Store().Stats(StatsHolderKind::Featured).empty());
 }
+
+PLIMMO_ON_EVERY_STORE(EndpointRecords);
 
 } // namespace
 } // namespace plimmo::server::test

@@ -2,6 +2,7 @@
 
 #include "engine/crypto/Base64.h"
 #include "tests/server/RunningBackend.h"
+#include "tests/server/StoreTest.h"
 #include "tests/server/TestRecords.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@ namespace {
 
 using engine::json::Value;
 
-class PictureAccess : public ::testing::Test {
+class PictureAccess : public StoreTest {
 protected:
     void SetUp() override {
+        StoreTest::SetUp();
+        if (IsSkipped()) return;
         ASSERT_EQ(owner.Register().Status(), 200);
         ASSERT_EQ(other.Register().Status(), 200);
         ASSERT_EQ(owner.Call("slimes/submit_own", TestSlime("slime-1", TestPictureBase64('q'))).Status(),
@@ -29,13 +32,13 @@ protected:
             200);
     }
 
-    RunningBackend backend;
+    RunningBackend backend{{.store = GetParam()}};
     BackendClient owner = backend.Device("device-owner");
     BackendClient other = backend.Device("device-other");
     std::string id;
 };
 
-TEST_F(PictureAccess, TheOwnerAlwaysAndOthersOnlyWhileShared) {
+TEST_P(PictureAccess, TheOwnerAlwaysAndOthersOnlyWhileShared) {
     struct Step {
         const char* what;
         int share; // -1: leave as it is
@@ -54,20 +57,20 @@ TEST_F(PictureAccess, TheOwnerAlwaysAndOthersOnlyWhileShared) {
     }
 }
 
-TEST_F(PictureAccess, AMissingSlimeAnswersAsAHiddenOne) {
+TEST_P(PictureAccess, AMissingSlimeAnswersAsAHiddenOne) {
     BackendReply reply = other.Call("slimes/image_own", {{"_id", "999999"}});
     EXPECT_EQ(reply.Status(), 404);
     EXPECT_EQ((*reply.record)["error"]["msg"], PictureFor(other).record->at("error")["msg"]);
 }
 
-TEST_F(PictureAccess, ListsCarryNoPicture) {
+TEST_P(PictureAccess, ListsCarryNoPicture) {
     Share(1);
     EXPECT_FALSE(owner.Call("slimes/own", Value::object()).Data()[0].contains("Image"));
     EXPECT_FALSE(
         other.Call("slimes/getCommunitySlimes", {{"page", 0}}).Data()["slimes"][0].contains("Image"));
 }
 
-TEST_F(PictureAccess, ASlimeSentAgainKeepsOneRecordItsIdAndItsCommunityState) {
+TEST_P(PictureAccess, ASlimeSentAgainKeepsOneRecordItsIdAndItsCommunityState) {
     Share(1);
     other.Call("slimes/likeDislikeSlime", {{"_id", id}, {"type", "like"}});
     Value changed = TestSlime("slime-1", TestPictureBase64('r'));
@@ -83,7 +86,7 @@ TEST_F(PictureAccess, ASlimeSentAgainKeepsOneRecordItsIdAndItsCommunityState) {
     EXPECT_EQ(other.Call("slimes/getCommunitySlimes", {{"page", 0}}).Data()["slimes"][0]["likesCount"], 1);
 }
 
-TEST_F(PictureAccess, TheSameLocalIdOnAnotherDeviceIsAnotherSlime) {
+TEST_P(PictureAccess, TheSameLocalIdOnAnotherDeviceIsAnotherSlime) {
     ASSERT_EQ(other.Call("slimes/submit_own", TestSlime("slime-1", TestPictureBase64('z'))).Status(), 200);
     std::string otherId = other.Call("slimes/own", Value::object()).Data()[0]["_id"];
     EXPECT_NE(otherId, id);
@@ -91,7 +94,7 @@ TEST_F(PictureAccess, TheSameLocalIdOnAnotherDeviceIsAnotherSlime) {
     EXPECT_EQ(owner.Call("slimes/own", Value::object()).Data().size(), 1u);
 }
 
-TEST_F(PictureAccess, DeletingIsTheOwnersAndRepeatsHarmlessly) {
+TEST_P(PictureAccess, DeletingIsTheOwnersAndRepeatsHarmlessly) {
     ASSERT_EQ(other.Call("slimes/delete_own", {{"ID", "slime-1"}}).Status(), 200);
     EXPECT_EQ(PictureFor(owner).Status(), 200) << "another device's delete touches only its own slimes";
     for (int i = 0; i < 2; ++i)
@@ -102,6 +105,8 @@ TEST_F(PictureAccess, DeletingIsTheOwnersAndRepeatsHarmlessly) {
     owner.Call("slimes/submit_own", TestSlime("slime-2"));
     EXPECT_NE(owner.Call("slimes/own", Value::object()).Data()[0]["_id"], id);
 }
+
+PLIMMO_ON_EVERY_STORE(PictureAccess);
 
 } // namespace
 } // namespace plimmo::server::test

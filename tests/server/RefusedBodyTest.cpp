@@ -4,6 +4,7 @@
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "tests/server/RunningBackend.h"
+#include "tests/server/StoreTest.h"
 #include "tests/server/TestRecords.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,11 @@ namespace {
 
 using engine::json::Value;
 
-class RefusedBodies : public ::testing::Test {
+class RefusedBodies : public StoreTest {
 protected:
     void SetUp() override {
+        StoreTest::SetUp();
+        if (IsSkipped()) return;
         ASSERT_EQ(device.Register().Status(), 200);
         ASSERT_EQ(device.Call("slimes/submit_own", TestSlime("slime-1")).Status(), 200);
     }
@@ -28,11 +31,11 @@ protected:
         return engine::crypto::Base64Encode(bytes.substr(0, bytes.size() - 16));
     }
 
-    RunningBackend backend{{.maxBodyBytes = 64 * 1024}};
+    RunningBackend backend{{.store = GetParam(), .maxBodyBytes = 64 * 1024}};
     BackendClient device = backend.Device("device-a");
 };
 
-TEST_F(RefusedBodies, NothingChangesForABodyThatIsNotTheRecord) {
+TEST_P(RefusedBodies, NothingChangesForABodyThatIsNotTheRecord) {
     Value noId = TestSlime("slime-2");
     noId.erase("ID");
     Value wrongType = TestSlime("slime-2");
@@ -76,13 +79,13 @@ TEST_F(RefusedBodies, NothingChangesForABodyThatIsNotTheRecord) {
     EXPECT_EQ(OwnList(), before);
 }
 
-TEST_F(RefusedBodies, AnOversizedBodyFromAStrangerIsStillToldToRegister) {
+TEST_P(RefusedBodies, AnOversizedBodyFromAStrangerIsStillToldToRegister) {
     BackendClient stranger = backend.Device("device-stranger");
     BackendReply reply = stranger.CallRaw("slimes/submit_own", std::string(100'000, 'A'));
     EXPECT_EQ(reply.Code(), 420);
 }
 
-TEST_F(RefusedBodies, WrongFieldsRefuseEveryEndpointAlike) {
+TEST_P(RefusedBodies, WrongFieldsRefuseEveryEndpointAlike) {
     struct Case {
         const char* path;
         Value body;
@@ -104,7 +107,7 @@ TEST_F(RefusedBodies, WrongFieldsRefuseEveryEndpointAlike) {
     EXPECT_TRUE(backend.Store().Stats(StatsHolderKind::Usage).empty());
 }
 
-TEST_F(RefusedBodies, ValuesReachTheStoreAsTheyAreAndNeverAsSql) {
+TEST_P(RefusedBodies, ValuesReachTheStoreAsTheyAreAndNeverAsSql) {
     std::string hostile = "x'); DROP TABLE slimes; --";
     Value slime = TestSlime(hostile);
     slime["Name"] = "Robert'); DELETE FROM users; --";
@@ -117,6 +120,8 @@ TEST_F(RefusedBodies, ValuesReachTheStoreAsTheyAreAndNeverAsSql) {
     std::optional<DeviceRef> ref = backend.Store().FindDevice("device-a");
     EXPECT_EQ(backend.Store().User(ref->userId).name, "O'Brien \"quoted\"");
 }
+
+PLIMMO_ON_EVERY_STORE(RefusedBodies);
 
 } // namespace
 } // namespace plimmo::server::test

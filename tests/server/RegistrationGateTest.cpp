@@ -3,6 +3,7 @@
 
 #include "server/BackendEndpoints.h"
 #include "tests/server/RunningBackend.h"
+#include "tests/server/StoreTest.h"
 #include "tests/server/TestRecords.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,11 @@ std::vector<std::string> AllPaths(Storage& store) {
     return MakeBackendEndpoints(services).Paths();
 }
 
-TEST(RegistrationGate, AnUnknownDeviceIsToldToRegisterOnEveryOtherPath) {
-    RunningBackend backend;
+// What the gate asks of the store holds for every store.
+class Registration : public StoreTest {};
+
+TEST_P(Registration, AnUnknownDeviceIsToldToRegisterOnEveryOtherPath) {
+    RunningBackend backend({.store = GetParam()});
     BackendClient stranger = backend.Device("device-stranger");
     for (const std::string& path : AllPaths(backend.Store())) {
         if (path == "devices/init/") continue;
@@ -33,8 +37,8 @@ TEST(RegistrationGate, AnUnknownDeviceIsToldToRegisterOnEveryOtherPath) {
     EXPECT_EQ(stranger.Call("slimes/own", Value::object()).Status(), 200);
 }
 
-TEST(RegistrationGate, RegisteringAgainKeepsTheDeviceAndItsUser) {
-    RunningBackend backend;
+TEST_P(Registration, RegisteringAgainKeepsTheDeviceAndItsUser) {
+    RunningBackend backend({.store = GetParam()});
     BackendClient device = backend.Device("device-a");
     device.Register("Old name");
     std::optional<DeviceRef> first = backend.Store().FindDevice("device-a");
@@ -44,6 +48,8 @@ TEST(RegistrationGate, RegisteringAgainKeepsTheDeviceAndItsUser) {
     EXPECT_EQ(first->deviceRow, second->deviceRow);
     EXPECT_EQ(first->userId, second->userId);
 }
+
+PLIMMO_ON_EVERY_STORE(Registration);
 
 TEST(RegistrationGate, RegistrationGoesUnderTheHeaderKeyAndIsAnsweredUnderTheDeviceKey) {
     RunningBackend backend;

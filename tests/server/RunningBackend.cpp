@@ -1,5 +1,7 @@
 #include "tests/server/RunningBackend.h"
 
+#include "tests/server/TestPostgres.h"
+
 #include <stdexcept>
 
 namespace plimmo::server::test {
@@ -22,8 +24,13 @@ CipherSettings TestCipher(bool encrypted) {
 RunningBackend::RunningBackend(RunningBackendSetup setup)
     : cipher_(TestCipher(setup.encrypted)),
       nowMs_(std::make_shared<std::atomic<std::int64_t>>(setup.startMs)) {
+    if (setup.store == StoreKind::Postgres) {
+        if (!TestPostgres::Installed()) return;
+        database_ = setup.database.empty() ? TestPostgres::FreshDatabase() : setup.database;
+    }
     BackendOptions options;
     options.dataDir = folder_.Path() / "backend";
+    options.database = database_;
     options.threads = 16;
     options.maxBodyBytes = setup.maxBodyBytes;
     options.certFile = setup.certFile;
@@ -39,6 +46,7 @@ RunningBackend::RunningBackend(RunningBackendSetup setup)
 }
 
 RunningBackend::~RunningBackend() {
+    if (!backend_) return;
     backend_->Stop();
     serving_.join();
 }
