@@ -2,9 +2,9 @@
 // The general picture table of the data model, by exact name ("Color Picker Bar", "Color Picker_0").
 // Buttons reach it through PlimmoApp::GetModel<PlimmoSpriteTable>().
 //
-// No model of the main scene implements it yet: RModel's sprite tables are still to come, so in the
-// main scene every look-up finds no table, and the buttons keep their templates' pictures. The UI
-// root's start-up says so in one log line; tests put a table of their own on the model object.
+// RModel implements it over its PlimmoSprites, which the scene fills with the sprites it has; a name
+// it lacks finds nothing, and the buttons keep their templates' pictures. Tests may put a table of
+// their own on the model object.
 
 #include <memory>
 #include <string>

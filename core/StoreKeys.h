@@ -16,9 +16,22 @@ struct StoreKeys {
     static constexpr std::string_view MusicVolume = "Music Volume"; // float, 0 to 1
     static constexpr std::string_view SfxVolume = "SFX Volume";     // float, 0 to 1
     static constexpr std::string_view Mute = "Mute";                // int, 1 = music muted
+    // The slime lists: JSON of an APIProfilePlimmo whose data is the list.
+    static constexpr std::string_view DevicePlimmo = "DevicePlimmo"; // the own list
+    static constexpr std::string_view SavedPlimmo = "SavedPlimmo";   // saved from the community
+    static constexpr std::string_view DeviceFavoritePlimmo = "DeviceFavoritePlimmo"; // a PlimmoCategories
+    // Where a stored list that does not parse is kept aside: its key followed by this.
+    static constexpr std::string_view UnreadableSuffix = "Unreadable";
+    static constexpr std::string_view NextPlimmoId = "ID"; // int, the counter of new slime ids, from 0
+    // The upload queue: "unSave" slots used, each "Save-" + n holding a PlimmoJson or "" once cleared.
+    static constexpr std::string_view UnsavedCount = "unSave";
+    static constexpr std::string_view UnsavedSlotPrefix = "Save-";
+    static constexpr std::string_view Stats = "Stats"; // JSON of the main StatsHolder
 
     // ---- slime play
     static constexpr std::string_view FingerAction = "FActionId"; // int, the finger effect picked
+    // int: the preview shot counter; after a merge of the own list, the number of own slimes.
+    static constexpr std::string_view Preview = "Preview";
 
     // ---- screens
     // JSON of the current slime, written by every open.

@@ -11,6 +11,8 @@ public:
     virtual void OpenFreePlimmoPanel() {}
     virtual void OpenCoinsPanel() {}
     virtual void SetloadingPanel(bool t) { (void)t; }
+    // A slime is open and playable.
+    virtual bool inGame() const { return false; }
 };
 
 } // namespace plimmo

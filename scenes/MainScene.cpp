@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/ui/SpriteLoader.h"
 #include "online/BackendClient.h"
 #include "play/PlimmoController.h"
 #include "scenes/MainSceneUi.h"
@@ -44,6 +45,15 @@ void BuildPriceManager(engine::World& world) {
     object.SetActive(true);
 }
 
+// The data model's general picture table: the sprites the build makes, each by its file name. The
+// wizard's and the cards' own pictures join it with their art; until then their look-ups find nothing.
+void FillSpriteTables(engine::World& world, RModel& data) {
+    for (const char* name : {"Panel", "RoundButton", "Circle", "SoftDot", "Coin", "Back", "Next", "Close",
+                             "Lock", "Sound", "Mute"})
+        if (auto sprite = engine::SpriteLoader::Load(SceneResources(world), std::string("Sprites/") + name))
+            data.PlimmoSprites.push_back(std::move(sprite));
+}
+
 } // namespace
 
 void BuildMainScene(engine::World& world) {
@@ -59,6 +69,7 @@ void BuildMainScene(engine::World& world, const MainSceneOptions& options) {
 
     engine::GameObject& modelObject = world.CreateObject("Model", &root);
     auto& data = modelObject.AddComponent<RModel>();
+    FillSpriteTables(world, data);
     auto& scene = modelObject.AddComponent<WModel>();
 
     engine::GameObject& controllerObject = world.CreateObject("Controller", &root);

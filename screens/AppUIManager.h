@@ -127,7 +127,7 @@ public:
     void OpenWithoutAnimation(const PlimmoJsonOwnResponse& plimmoJson);
     void OpenGameIfUnlocked();
     // A slime is open and playable.
-    bool inGame() const;
+    bool inGame() const override;
     // A slime is built (by an open, not yet closed).
     bool slimeOpen() const;
     void ClosePlimmo(const std::string& identifier, const std::string& category, bool defaultPlimmo,

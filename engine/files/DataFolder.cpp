@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t MaxStem = 200;
-constexpr std::size_t MaxExtension = 10;
+// Linux allows 255 bytes per name; the temporary name adds a leading '.' and ".tmp".
+constexpr std::size_t MaxName = 250;
 constexpr std::string_view UrlScheme = "file://";
 
 bool IsAsciiAlnum(char c) {
@@ -34,7 +35,7 @@ std::string Quoted(std::string_view text) {
 
 void LogRefused(std::string_view what, std::string_view name) {
     Log::Warning("data folder: refused " + std::string(what) + " " + Quoted(name) +
-                 "; use letters, digits, '-', '_' and at most one extension");
+                 "; use letters, digits, '-', '_', '.' and spaces, not first a '.'");
 }
 
 void LogFailure(std::string_view action, const fs::path& path, int error) {
@@ -88,11 +89,11 @@ bool DataFolder::IsSafeName(std::string_view name) {
 
 bool DataFolder::IsSafeFileName(std::string_view name) {
     if (name.starts_with('/')) name.remove_prefix(1);
-    auto dot = name.find('.');
-    if (dot == std::string_view::npos) return IsSafeName(name);
-    std::string_view extension = name.substr(dot + 1);
-    return IsSafeName(name.substr(0, dot)) && !extension.empty() && extension.size() <= MaxExtension &&
-           std::all_of(extension.begin(), extension.end(), IsAsciiAlnum);
+    // A leading '.' would name the folder, its parent or a hidden file (our temporary files).
+    return !name.empty() && name.size() <= MaxName && name.front() != '.' &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return IsAsciiAlnum(c) || c == '-' || c == '_' || c == '.' || c == ' ';
+           });
 }
 
 std::optional<fs::path> DataFolder::PathOf(std::string_view name) const {

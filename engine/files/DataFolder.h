@@ -7,14 +7,13 @@
 //   data.Write("Prev_3.jpg", jpegBytes);          // whole, or not at all
 //   auto url = data.FileUrl("/Prev_3.jpg");       // "file://" + the folder + "/Prev_3.jpg"
 //
-// File names. A name is accepted when it is, in this order:
-//   - optionally one leading '/' (the folder is its root: "/Prev_3.jpg" is "Prev_3.jpg");
-//   - a stem of 1 to 200 ASCII letters, digits, '-' and '_';
-//   - optionally one extension: '.' and 1 to 10 ASCII letters or digits.
-// So "Prev_3.jpg", "device-id" and "/a_b.png" pass; "", ".", "..", "a/b", "../x", ".hidden",
-// "a.", "a.b.c", "a b" and "a\\b" are refused. Every function that takes a name refuses any other
-// with one log line and its failure value. IsSafeName is the stricter rule for ids that later become
-// part of a name: the stem alone.
+// File names. A name is accepted when it is optionally one leading '/' (the folder is its root:
+// "/Prev_3.jpg" is "Prev_3.jpg") followed by 1 to 250 ASCII letters, digits, '-', '_', '.' and
+// spaces, not beginning with '.'. So "Prev_3.jpg", "device-id" and the id of a created slime
+// ("7-Star-47.5-3-4-2027 9-05-00 AM") pass; "", ".", "..", "a/b", "../x", ".hidden", "a\\b", names
+// with control characters or non-ASCII bytes are refused: a name never leaves the folder. Every
+// function that takes a name refuses any other with one log line and its failure value. IsSafeName
+// is the stricter rule for ids that later become part of a name: letters, digits, '-' and '_'.
 //
 // The folder is made (with its parents) by the first write. The owner (the program, or a test through
 // tests/support/TempDataFolder) keeps the object; it holds only the path, so copies are harmless.

@@ -84,12 +84,12 @@ TEST_F(RModelCreationTest, SprinkleChoicesGoToTheCurrentSlotOnly) {
     EXPECT_EQ(model.GetCurrentSingleSprinkle()->Type, "");
 }
 
-TEST_F(RModelCreationTest, ClickStatsCountOpeningsAndNeverAddAKnownSlimeToTheFeaturedOnes) {
+TEST_F(RModelCreationTest, EachStatsHolderCountsOpeningsOnItsOwn) {
     model.AddClickStats("", true);
     EXPECT_FALSE(model.GetCategoryStats().has_value());
 
     model.AddClickStats("slimy-1", false);
-    model.AddClickStats("slimy-1", true); // known in the main holder: not added to the featured one
+    model.AddClickStats("slimy-1", true); // known in the main holder, new to the featured one
     model.AddClickStats("fruits-2", true);
     model.AddClickStats("fruits-2", true);
 
@@ -99,9 +99,11 @@ TEST_F(RModelCreationTest, ClickStatsCountOpeningsAndNeverAddAKnownSlimeToTheFea
     EXPECT_EQ(main[0].used_count, 2);
     EXPECT_EQ(main[1].used_count, 2);
     const auto& featured = model.GetFeaturedStats()->holder;
-    ASSERT_EQ(featured.size(), 1u);
-    EXPECT_EQ(featured[0].identifier, "fruits-2");
-    EXPECT_EQ(featured[0].used_count, 2);
+    ASSERT_EQ(featured.size(), 2u);
+    EXPECT_EQ(featured[0].identifier, "slimy-1");
+    EXPECT_EQ(featured[0].used_count, 1);
+    EXPECT_EQ(featured[1].identifier, "fruits-2");
+    EXPECT_EQ(featured[1].used_count, 2);
 }
 
 } // namespace

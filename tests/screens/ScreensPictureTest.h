@@ -31,9 +31,14 @@ protected:
 
     void SetUp() override {
         if (!context_) GTEST_SKIP() << skipReason_;
-        renderer_ = engine::test::HeadlessGl::AttachRenderer(s_.world, *context_, kSize, 4);
+        Attach(s_);
+    }
+
+    // Draws the frames of another world (a second launch) from now on; Frame reads that world's.
+    void Attach(ScreensWorld& s) {
+        renderer_ = engine::test::HeadlessGl::AttachRenderer(s.world, *context_, kSize, 4);
         ASSERT_NE(renderer_, nullptr);
-        s_.input->SetScreen(kSize.x, kSize.y, 160);
+        s.input->SetScreen(kSize.x, kSize.y, 160);
     }
 
     // The last frame drawn, also saved as a PNG file of that name beside the test program.

@@ -30,8 +30,9 @@ constexpr const char* kPassword = "Test0Password123";
 
 } // namespace
 
-ScreensWorld::ScreensWorld(std::shared_ptr<engine::Store> s)
-    : store(s ? std::move(s) : std::make_shared<engine::Store>(engine::Store::InMemory())) {
+ScreensWorld::ScreensWorld(std::shared_ptr<engine::Store> s, std::shared_ptr<engine::DataFolder> d)
+    : store(s ? std::move(s) : std::make_shared<engine::Store>(engine::Store::InMemory())),
+      data(d ? std::move(d) : std::make_shared<engine::DataFolder>(folder.Path() / "data")) {
     InstallServices();
 }
 
@@ -47,6 +48,7 @@ void ScreensWorld::InstallServices() {
     settings->Load(defaults, folder.Path() / "no-user-settings.json", engine::Environment::FromMap({}), {});
     world.SetService(settings);
     world.SetService(store);
+    world.SetService(data);
     world.SetService<engine::Clock>(
         std::make_shared<engine::ManualClock>(engine::DateTime(2026, 3, 7, 10, 0)));
     world.SetService(std::make_shared<engine::Random>(7));

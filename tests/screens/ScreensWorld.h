@@ -3,7 +3,9 @@
 // The services are the ones the scene uses, all of them fakes or in memory: a key-value store (shared
 // between "launches": a second ScreensWorld over the same store is the app started again), settings
 // with a profile password, a manual clock, a seeded random source, recording analytics, a recording
-// rewarded-ad network and a scripted input with a 375 x 812 screen.
+// rewarded-ad network, a data folder (the test's own, or one handed in: shared between launches like the
+// store) and a scripted input with a 375 x 812 screen. No HTTP client: a test that reads pictures
+// installs one.
 //
 // The scene is the main scene as its builder makes it - the button templates, the economy service,
 // the app root with its data model, scene model, slime controller, audio and slime view - with the
@@ -12,6 +14,7 @@
 // Made on a test's stack; the world shuts down when it ends.
 
 #include "economy/PriceManager.h"
+#include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingRewardedAds.h"
@@ -41,7 +44,8 @@ class ScreensWorld {
 public:
     static constexpr int kScreenWidth = 375, kScreenHeight = 812;
 
-    explicit ScreensWorld(std::shared_ptr<engine::Store> store = nullptr);
+    explicit ScreensWorld(std::shared_ptr<engine::Store> store = nullptr,
+                          std::shared_ptr<engine::DataFolder> data = nullptr);
     ~ScreensWorld();
 
     // Builds the scene; `beforeWake` runs after the economy service woke and before the app root does
@@ -72,6 +76,7 @@ public:
 
     engine::test::TempDataFolder folder;
     std::shared_ptr<engine::Store> store;
+    std::shared_ptr<engine::DataFolder> data;
     std::shared_ptr<engine::RecordingAnalytics> events = std::make_shared<engine::RecordingAnalytics>();
     std::shared_ptr<engine::RecordingAnalytics> product = std::make_shared<engine::RecordingAnalytics>();
     std::shared_ptr<engine::RecordingRewardedAds> ads = std::make_shared<engine::RecordingRewardedAds>();

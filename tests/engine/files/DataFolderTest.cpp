@@ -24,32 +24,35 @@ std::vector<std::string> RawListing(const fs::path& folder) {
     return names;
 }
 
-TEST(DataFolder, AcceptsOnlyPlainNamesWithAtMostOneExtension) {
+TEST(DataFolder, AcceptsNamesThatStayInTheFolderSlimeIdsIncluded) {
     const std::pair<std::string, bool> names[] = {
         {"Prev_3.jpg", true},
         {"/Prev_3.jpg", true},
         {"device-id", true},
         {"5f2b-AZ_09", true},
         {"a.PNG1", true},
+        {"/7-Star-47.5-3-4-2027 9-05-00 AM", true},
+        {"a.b.c", true},
+        {"a b", true},
+        {"a..", true},
         {"", false},
         {"/", false},
         {".", false},
         {"..", false},
+        {"/..", false},
         {"../x", false},
         {"a/b", false},
+        {"a/..", false},
         {"//a", false},
         {".hidden", false},
-        {"a.", false},
-        {"a.b.c", false},
-        {"a b", false},
         {"a\\b", false},
-        {"a.j-g", false},
+        {"a\tb", false},
+        {"a\nb", false},
+        {"a\x7f", false},
         {"caf\xc3\xa9", false},
         {std::string("a\0b", 3), false},
-        {std::string(200, 'x'), true},
-        {std::string(201, 'x'), false},
-        {"a.abcdefghij", true},
-        {"a.abcdefghijk", false},
+        {std::string(250, 'x'), true},
+        {std::string(251, 'x'), false},
     };
     for (const auto& [name, safe] : names)
         EXPECT_EQ(DataFolder::IsSafeFileName(name), safe) << '"' << name << '"';
@@ -67,7 +70,7 @@ TEST(DataFolder, RefusesUnsafeNamesInEveryCallWithOneLogLine) {
     EXPECT_FALSE(data.Exists("a/b"));
     EXPECT_FALSE(data.Delete(".."));
     EXPECT_FALSE(data.Move("a.jpg", "../b.jpg"));
-    EXPECT_FALSE(data.FileUrl("a b"));
+    EXPECT_FALSE(data.FileUrl(".hidden"));
     EXPECT_FALSE(data.PathOf("x\ny"));
     EXPECT_EQ(log.Count("refused"), 7);
     EXPECT_EQ(log.Lines().size(), 7u);
@@ -118,7 +121,8 @@ TEST(DataFolder, ListsDeletesAndMovesFilesByName) {
     DataFolder& data = temp.Folder();
     for (const char* name : {"b.jpg", "a-1", "C.png"})
         ASSERT_TRUE(data.WriteText(name, name));
-    std::ofstream(temp.Path() / "not a safe name.txt") << "x";
+    std::ofstream(temp.Path() / "not\\safe.txt") << "x";
+    std::ofstream(temp.Path() / ".hidden") << "x";
     fs::create_directory(temp.Path() / "folder");
     EXPECT_EQ(data.List(), (std::vector<std::string>{"C.png", "a-1", "b.jpg"}));
 
