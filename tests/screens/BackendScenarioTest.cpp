@@ -1,9 +1,10 @@
 // The main scene against the real backend program on a free loopback port: registration and the
-// schedule, the daily reward, a device the backend forgot, a backend that never answers, and replies
-// or bodies that do not decipher.
+// schedule, the daily reward, a created slime uploaded, merged and deleted, a device the backend forgot,
+// a backend that never answers, and replies or bodies that do not decipher.
 
 #include "core/AnalyticsReadiness.h"
 #include "core/PlimmoApp.h"
+#include "core/RModel.h"
 #include "core/StoreKeys.h"
 #include "engine/base/Environment.h"
 #include "engine/base/Settings.h"
@@ -265,6 +266,49 @@ TEST_F(BackendScenario, ABodyUnderTheWrongKeyOrAReplyThatDoesNotDecipherChangesN
     Launch right(store, {.baseUrl = backend.BaseUrl()});
     right.Start();
     EXPECT_EQ(right.Registered(), 1);
+}
+
+TEST_F(BackendScenario, ACreatedSlimeIsUploadedMergedWithItsServerIdAndDeleted) {
+    BackendProgram backend(folder.Path() / "backend");
+    std::string id;
+    {
+        Launch first(store, {.baseUrl = backend.BaseUrl()});
+        first.Start();
+        RModel& m = *first.app.app().GetModel<RModel>();
+        m.ResetTempPlimmo();
+        m.SetShape("Star");
+        m.SetName("Starry");
+        m.AddCreatedPlimmo();
+        ASSERT_EQ(m.GetProfilePlimmo().size(), 1u);
+        id = m.GetProfilePlimmo().front().ID;
+        // The upload's reply asks for the own list again, and the merge brings the server's id.
+        ASSERT_TRUE(first.RunUntil([&] {
+            return first.http->pendingCount() == 0 && !m.GetProfilePlimmo().front()._id.empty();
+        }));
+        EXPECT_EQ(first.http->Sent("slimes/submit_own"), 1);
+        EXPECT_EQ(m.GetProfilePlimmo().size(), 1u);
+    }
+    // The same device on a fresh install: it registers, and its next start merges the backend's list.
+    const auto reinstalled = std::make_shared<engine::Store>(engine::Store::InMemory());
+    { Launch(reinstalled, {.baseUrl = backend.BaseUrl()}).Start(); }
+    {
+        Launch second(reinstalled, {.baseUrl = backend.BaseUrl()});
+        second.Start();
+        RModel& m = *second.app.app().GetModel<RModel>();
+        ASSERT_TRUE(second.RunUntil([&] { return second.http->pendingCount() == 0; }));
+        ASSERT_EQ(m.GetProfilePlimmo().size(), 1u);
+        EXPECT_EQ(m.GetProfilePlimmo().front().ID, id);
+        EXPECT_FALSE(m.GetProfilePlimmo().front()._id.empty());
+        m.DeleteCreatedPlimmo(id);
+        ASSERT_TRUE(second.RunUntil([&] { return second.http->pendingCount() == 0; }));
+        EXPECT_EQ(second.http->Sent("slimes/delete_own"), 1);
+    }
+    // Had the backend kept it, this start's merge would append it again.
+    Launch third(reinstalled, {.baseUrl = backend.BaseUrl()});
+    third.Start();
+    ASSERT_TRUE(third.RunUntil([&] { return third.http->pendingCount() == 0; }));
+    EXPECT_EQ(third.http->Sent("slimes/own"), 1);
+    EXPECT_TRUE(third.app.app().GetModel<RModel>()->GetProfilePlimmo().empty());
 }
 
 } // namespace
