@@ -45,6 +45,7 @@ public:
     void SocialLogin(const std::string&, const std::string&) override {}
     void GetFBUserName(const std::string&, engine::GameObject*) override {}
     void ShareByMessage(engine::GameObject*) override {}
+    void PostState(const StatsHolder&, std::function<void(bool)>) override {}
 };
 
 std::vector<PlimmoJsonOwnResponse> KeenPlayersList() {

@@ -5,7 +5,9 @@
 // and sends nothing.
 
 #include "core/PlimmoJson.h"
+#include "core/StatsRecords.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
     virtual void GetFBUserName(const std::string& fbID, engine::GameObject* user) = 0;
     // The link to share, for the share button `button` (none or a plain one: the share sheet).
     virtual void ShareByMessage(engine::GameObject* button) = 0;
+    // Sends the usage statistics at once, past the runner and its gate; `answered` gets whether the
+    // backend took them (status 200), false after any failure. Not called once the client is gone.
+    virtual void PostState(const StatsHolder& stats, std::function<void(bool accepted)> answered) = 0;
 };
 
 } // namespace plimmo

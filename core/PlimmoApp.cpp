@@ -1,10 +1,10 @@
 #include "core/PlimmoApp.h"
 
 #include "core/AnalyticsReadiness.h"
+#include "core/BackendCalls.h"
 #include "core/CanvasSizer.h"
 #include "core/LanguageLoader.h"
 #include "core/RModel.h"
-#include "core/BackendCalls.h"
 #include "core/StartupRequests.h"
 #include "core/StoreKeys.h"
 #include "core/UIRoot.h"
@@ -68,7 +68,9 @@ void PlimmoApp::Awake() {
             loader->LoadLocalizedText(language);
 }
 
-void PlimmoApp::Start() { StartRoutine(FirstFrame()); }
+void PlimmoApp::Start() {
+    StartRoutine(FirstFrame());
+}
 
 engine::Routine PlimmoApp::FirstFrame() {
     SendLevelEvent("level_start");
@@ -92,7 +94,8 @@ void PlimmoApp::SizeCanvasHolders() {
         _offsetSize->Refit();
     }
     if (_gameCanvas) _gameCanvas->Refit();
-    engine::GameObject* picker = colorCanvasTransform ? colorCanvasTransform->FindDeep("CanvasPickerHolder") : nullptr;
+    engine::GameObject* picker =
+        colorCanvasTransform ? colorCanvasTransform->FindDeep("CanvasPickerHolder") : nullptr;
     _gameCanvas = picker ? picker->GetComponent<CanvasSizer>() : nullptr;
 }
 
@@ -204,6 +207,13 @@ void PlimmoApp::ShareByMessage(engine::GameObject* button) {
     if (auto* calls = Backend("ShareByMessage")) calls->ShareByMessage(button);
 }
 
+void PlimmoApp::PostState(const StatsHolder& stats, std::function<void(bool accepted)> answered) {
+    if (auto* calls = Backend("PostState"))
+        calls->PostState(stats, std::move(answered));
+    else if (answered)
+        answered(false);
+}
+
 void PlimmoApp::SetLoadingPanel(bool t) {
     if (auto* ui = GetView<UIRoot>()) ui->SetloadingPanel(t);
 }
@@ -257,13 +267,20 @@ void PlimmoApp::ScheduleOrCancel(int id, const DayWindow& window, double now) {
 void PlimmoApp::SendLevelEvent(const char* event) {
     if (!AnalyticsReadiness::firebaseReady.load()) return;
     auto* analytics = world().Service<engine::AnalyticsServices>();
-    if (analytics && analytics->events) analytics->events->LogEvent(event, {{"level_name", std::string("main")}});
+    if (analytics && analytics->events)
+        analytics->events->LogEvent(event, {{"level_name", std::string("main")}});
 }
 
-void PlimmoApp::OnApplicationPause(bool) { HandleNotis(); }
+void PlimmoApp::OnApplicationPause(bool) {
+    HandleNotis();
+}
 
-void PlimmoApp::OnApplicationQuit() { HandleNotis(); }
+void PlimmoApp::OnApplicationQuit() {
+    HandleNotis();
+}
 
-void PlimmoApp::OnDestroy() { SendLevelEvent("level_end"); }
+void PlimmoApp::OnDestroy() {
+    SendLevelEvent("level_end");
+}
 
 } // namespace plimmo

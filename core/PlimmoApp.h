@@ -18,12 +18,14 @@
 #include "core/PlimmoJson.h"
 #include "core/PlimmoModel.h"
 #include "core/PlimmoView.h"
+#include "core/StatsRecords.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/DateTime.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -98,6 +100,9 @@ public:
     void GetFBUserName(const std::string& fbID, engine::GameObject* user);
     // `button`: the share button asking (none: the share sheet).
     void ShareByMessage(engine::GameObject* button);
+    // The usage statistics, sent at once; `answered` gets whether the backend took them (false, at
+    // once, without a backend client).
+    void PostState(const StatsHolder& stats, std::function<void(bool accepted)> answered);
 
     // How many times InitingApp ran to its end since the root was created.
     int initingAppCompletions() const { return initCompletions_; }

@@ -514,6 +514,28 @@ void RModel::UploadStats() {
     if (_categoryStats) SaveStatsLocaly();
 }
 
+engine::Routine RModel::UploadStatsToServer(int count) {
+    PlimmoApp* root = app();
+    if (!root) co_return;
+    // Shared with the callback, which may answer after this frame or, without a client, at once.
+    auto accepted = std::make_shared<std::optional<bool>>();
+    root->PostState(_categoryStats.value_or(StatsHolder{}), [accepted](bool taken) { *accepted = taken; });
+    // The wait holds a plain pointer: this compiler destroys a co_await's temporaries twice, which a
+    // captured shared_ptr does not survive.
+    const std::optional<bool>* answer = accepted.get();
+    co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
+    if (**accepted) {
+        if (engine::Store* store = StoreOrLog("clearing the sent statistics")) {
+            store->DeleteKey(StoreKeys::Stats);
+            Flush(*store, "the statistics");
+        }
+    } else if (count < 3) {
+        StartRoutine(UploadStatsToServer(count + 1));
+    } else {
+        SaveStatsLocaly();
+    }
+}
+
 void RModel::UploadingStates(bool connected) {
     (void)connected;
     SaveStatsLocaly();

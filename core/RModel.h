@@ -210,6 +210,9 @@ public:
     // The same when the main holder exists.
     void UploadStats();
     void UploadingStates(bool connected);
+    // Sends the main holder to the backend (nothing in the app starts it): taken, "Stats" is cleared;
+    // refused or failed, it tries again while `count` is below 3, then keeps them with SaveStatsLocaly.
+    engine::Routine UploadStatsToServer(int count);
     const std::optional<StatsHolder>& GetCategoryStats() const { return _categoryStats; }
     std::optional<StatsHolder>& GetFeaturedStats() { return _featuredStats; }
 

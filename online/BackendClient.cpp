@@ -270,6 +270,29 @@ void BackendClient::ShareByMessage(engine::GameObject* button) {
             }));
 }
 
+// ---- the usage statistics, sent past the runner
+
+void BackendClient::PostState(const StatsHolder& stats, std::function<void(bool accepted)> answered) {
+    if (!apis_ || !world().Service<engine::HttpClient>()) {
+        Debugger::Log("BackendClient: no backend; the statistics are not sent");
+        if (answered) answered(false);
+        return;
+    }
+    StartRoutine(SendStats(stats, std::move(answered)));
+}
+
+engine::Routine BackendClient::SendStats(StatsHolder stats, std::function<void(bool)> answered) {
+    engine::HttpRequest request = apis_->PostState(stats);
+    request.timeoutSeconds = apis_->timeoutSeconds();
+    engine::HttpOperation op = world().Service<engine::HttpClient>()->Send(std::move(request));
+    co_await op.Completion();
+    const std::optional<std::string> text = ReplyText(op.response());
+    APIResponse reply;
+    const bool read =
+        text && engine::json::FromJson(*text, reply, {.ignoreTrailing = true, .what = "the backend's reply"});
+    if (answered) answered(read && reply.status == 200);
+}
+
 // ---- the connectivity probe
 
 void BackendClient::CheckInternetConnection(std::function<void(bool)> action) {

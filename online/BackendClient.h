@@ -93,6 +93,7 @@ public:
     void SocialLogin(const std::string& fbID, const std::string& accessToken) override;
     void GetFBUserName(const std::string& fbID, engine::GameObject* user) override;
     void ShareByMessage(engine::GameObject* button) override;
+    void PostState(const StatsHolder& stats, std::function<void(bool accepted)> answered) override;
 
 protected:
     void Awake() override;
@@ -101,6 +102,7 @@ private:
     engine::Routine RunCall(engine::HttpRequest request, ReplyHandler handler, int count,
                             CallOutcome* outcome);
     engine::Routine Probe(std::function<void(bool)> action);
+    engine::Routine SendStats(StatsHolder stats, std::function<void(bool)> answered);
     engine::Routine SendUnsaved(std::vector<PlimmoJsonOwnResponse> slimes);
     engine::Routine RestartInitialisation();
     // False, with one log line naming the call, when no backend can be reached.

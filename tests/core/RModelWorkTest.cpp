@@ -118,6 +118,24 @@ TEST_F(RModelWorkTest, StatsAreWrittenAtPauseAndQuitNotAtResume) {
     EXPECT_EQ(stored.holder[1].time_spent, 5);
 }
 
+TEST_F(RModelWorkTest, StatsTakenByTheBackendAreClearedAndRefusedOnesAreTriedThreeTimesThenKept) {
+    m.AddClickStats("slimy-1", false);
+    m.AddTimeStats("slimy-1", 6, false);
+    m.SaveStatsLocaly();
+    w.model->StartRoutine(m.UploadStatsToServer(0));
+    w.world.RunFrames(3);
+    EXPECT_EQ(w.backend->calls, std::vector<std::string>{"PostState 1"});
+    EXPECT_FALSE(w.store->HasKey(StoreKeys::Stats));
+
+    w.backend->calls.clear();
+    w.backend->statsAccepted = false;
+    w.model->StartRoutine(m.UploadStatsToServer(0));
+    w.world.RunFrames(10);
+    EXPECT_EQ(w.backend->calls.size(), 4u) << "the first try and three more";
+    ASSERT_EQ(StoredStats(*w.store).holder.size(), 1u);
+    EXPECT_EQ(StoredStats(*w.store).holder[0].time_spent, 6);
+}
+
 TEST_F(RModelWorkTest, NothingIsWrittenAtPauseBeforeAnySlimeWasCounted) {
     w.world.SendApplicationPause(true);
     EXPECT_FALSE(w.store->HasKey(StoreKeys::Stats));

@@ -44,6 +44,13 @@ public:
         calls.push_back("GetFBUserName " + fbID);
     }
     void ShareByMessage(engine::GameObject*) override { calls.push_back("ShareByMessage"); }
+    // Answers at once with `statsAccepted`.
+    void PostState(const StatsHolder& stats, std::function<void(bool)> answered) override {
+        calls.push_back("PostState " + std::to_string(stats.holder.size()));
+        if (answered) answered(statsAccepted);
+    }
+
+    bool statsAccepted = true;
 
     std::vector<std::string> calls;
     std::vector<PlimmoJson> uploads;

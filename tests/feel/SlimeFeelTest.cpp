@@ -124,8 +124,8 @@ protected:
         feel.speedAfter = LargestSpeed(before, play_.Positions(), SlimePlay::kFrameTime);
         feel.distanceFromRest = LargestDistance(rest, play_.Positions());
         feel.volumeRatio = restVolume > 0 ? EnclosedVolume(play_.DrawnMesh()) / restVolume : 1.0f;
-        feel.atPinDepth =
-            CountLeftAtDepth(rest, play_.Positions(), everHeld, play_.Grab().PushDistance, kPinDepthTolerance);
+        feel.atPinDepth = CountLeftAtDepth(rest, play_.Positions(), everHeld, play_.Grab().PushDistance,
+                                           kPinDepthTolerance);
         return feel;
     }
 

@@ -267,6 +267,29 @@ TEST_F(RunnerWorld, AnEmptyUsernameChangesNothing) {
     EXPECT_EQ(events->Count("changed_username"), 1);
 }
 
+TEST_F(RunnerWorld, StatisticsGoOutPastTheGateAndTheAnswerSaysWhetherTheBackendTookThem) {
+    struct Case {
+        engine::HttpResponse reply;
+        bool taken;
+    };
+    const Case cases[] = {
+        {Sealed(200, R"({"status":200,"error":{"code":0,"msg":""}})"), true},
+        {Sealed(200, R"({"status":500,"error":{"code":0,"msg":"busy"}})"), false},
+        {engine::RecordingHttpClient::Reply(200, "not enciphered"), false},
+        {engine::HttpResponse::NetworkFailure(std::string(kBase) + "stats", "refused"), false},
+    };
+    StatsHolder stats;
+    stats.holder.push_back({});
+    for (const Case& c : cases) {
+        std::optional<bool> answer;
+        client->PostState(stats, [&](bool taken) { answer = taken; }); // unregistered: no gate here
+        EXPECT_EQ(LastPath(), "stats");
+        Answer(c.reply);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(*answer, c.taken);
+    }
+}
+
 TEST_F(RunnerWorld, TheProbeCountsAnyHttpReplyOfTheBackendAsConnected) {
     struct {
         engine::HttpResponse reply;

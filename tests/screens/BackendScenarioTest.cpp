@@ -282,9 +282,8 @@ TEST_F(BackendScenario, ACreatedSlimeIsUploadedMergedWithItsServerIdAndDeleted) 
         ASSERT_EQ(m.GetProfilePlimmo().size(), 1u);
         id = m.GetProfilePlimmo().front().ID;
         // The upload's reply asks for the own list again, and the merge brings the server's id.
-        ASSERT_TRUE(first.RunUntil([&] {
-            return first.http->pendingCount() == 0 && !m.GetProfilePlimmo().front()._id.empty();
-        }));
+        ASSERT_TRUE(first.RunUntil(
+            [&] { return first.http->pendingCount() == 0 && !m.GetProfilePlimmo().front()._id.empty(); }));
         EXPECT_EQ(first.http->Sent("slimes/submit_own"), 1);
         EXPECT_EQ(m.GetProfilePlimmo().size(), 1u);
     }
