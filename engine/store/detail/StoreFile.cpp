@@ -74,6 +74,10 @@ std::string OpenAndLoad(const std::filesystem::path& file, Database& db, StoredV
     if (rc != SQLITE_OK) return Failure(raw, "opening");
     sqlite3_extended_result_codes(raw, 1);
     if (auto error = CheckIntegrity(raw); !error.empty()) return error;
+    // Large pages for a new file (an existing one keeps its own): values of megabytes, such as slime
+    // lists with their pictures, then span a few dozen pages instead of over a thousand, and a save
+    // writes and journals far fewer of them.
+    if (auto error = Execute(raw, "PRAGMA page_size = 65536"); !error.empty()) return error;
     if (auto error = Execute(raw, "CREATE TABLE IF NOT EXISTS entries "
                                   "(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
         !error.empty())

@@ -219,6 +219,24 @@ TEST_F(StoreTest, AMegabyteValueOfEveryByteRoundTrips) {
     EXPECT_EQ(Store(file_).GetString("Picture"), large);
 }
 
+TEST_F(StoreTest, AFileMadeWithSmallPagesIsReadAndWrittenAsItIs) {
+    {
+        OtherConnection older(file_);
+        older.Run("PRAGMA page_size = 4096");
+        older.Run("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        older.Run("INSERT INTO entries VALUES ('Coins', 0, 750)"); // kind 0: an int
+    }
+    {
+        Store store(file_);
+        EXPECT_EQ(store.GetInt("Coins"), 750);
+        store.SetString("Picture", std::string(300000, 'p'));
+        ASSERT_TRUE(store.Save().ok);
+    }
+    Store store(file_);
+    EXPECT_EQ(store.GetInt("Coins"), 750);
+    EXPECT_EQ(store.GetString("Picture").size(), 300000u);
+}
+
 TEST_F(StoreTest, KeysWithQuotesAndSqlTextAreStoredAsPlainKeys) {
     const std::vector<std::string> keys = {
         "'); DROP TABLE entries; --", "\"quoted\"", "it's", "%", "_", "", std::string("a\0b", 3), "?1",
