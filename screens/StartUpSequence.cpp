@@ -196,7 +196,7 @@ std::vector<ButtonInfo> StartUpSequence::RecipeButtons() const {
     PlimmoApp* root = app();
     const auto* sprites = root ? root->GetModel<PlimmoSpriteTable>() : nullptr;
     if (!sprites)
-        engine::Log::Info("StartUpSequence: the data model has no picture table yet; the recipe buttons and "
+        engine::Log::Info("StartUpSequence: the data model has no picture table; the recipe buttons and "
                           "the slime cards keep their templates' pictures");
     std::vector<ButtonInfo> recipe;
     for (const char* name : {"glue", "borax", "water"})
